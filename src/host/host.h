@@ -1,0 +1,99 @@
+// The host: every file-system, environment and operating-system question of the
+// wizard goes through one Host, reached through CurrentHost(). The program uses
+// the POSIX host; tests swap in their own with ScopedHost.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/text.h"
+
+namespace quillet {
+
+/// One file or directory found by a directory listing.
+struct DirEntry {
+  std::string name;        // the name as the host stores it, without directory
+  std::uint64_t size = 0;  // bytes; 0 for a directory
+  Date date;               // last write, local time
+  std::string time;        // last write, local time, HH:MM:SS
+  std::string attributes;  // attribute letters in the fixed order R H S V D A E T P L C O X M
+  std::string id;          // identity of a directory (device and inode); empty when unknown
+};
+
+/// Outcome of writing one file: whether it was written and, if not, where and why.
+struct FileResult {
+  bool ok = true;
+  std::string path;    // the file that could not be written
+  std::string reason;  // the system's reason, as a sentence for the user
+};
+
+/// A file being written. Nothing reaches the target until Close() commits every byte.
+class OutFile {
+ public:
+  virtual ~OutFile() = default;
+  /// Appends the bytes of text as they are (no newline or code-page translation).
+  virtual void Write(std::string_view text) = 0;
+  /// Commits the file; reports whether it was written and, if not, why.
+  virtual FileResult Close() = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  /// Name of the host operating system.
+  virtual std::string OsName() const = 0;
+  /// True when the host OS name, in lower case, contains "linux".
+  bool IsLinux() const;
+  /// Path separator of the walk and the listings: "/" on a Linux host, "\" otherwise.
+  std::string Separator() const { return IsLinux() ? "/" : "\\"; }
+  /// The newline of every written file: CR LF.
+  std::string Newline() const { return "\r\n"; }
+
+  /// Value of an environment variable; empty when unset.
+  virtual std::string GetEnv(const std::string& name) const = 0;
+
+  /// Drive letter of the current directory ("C"); empty on a host without drives.
+  virtual std::string CurDrive() const = 0;
+  /// Current directory without drive, leading and trailing separator; empty at a root.
+  virtual std::string CurDir() const = 0;
+  /// Changes the current directory: 0, or the host's error number (never 0) and no change.
+  virtual int DirChange(const std::string& path) = 0;
+  /// Creates one directory whose parent exists: 0, or the host's error number.
+  virtual int MakeDir(const std::string& path) = 0;
+
+  /// Reads directory `dir` once and returns, for each pattern in order, its matching entries
+  /// in the host's order (pattern-major: all of the first pattern, then the second ...).
+  /// Hidden and system entries never come; directories only when `directories` is true.
+  /// A directory that cannot be read gives nothing.
+  virtual std::vector<DirEntry> ListDirectory(const std::string& dir,
+                                              const std::vector<std::string>& patterns,
+                                              bool directories) const = 0;
+  /// Directory listing for one mask: its directory part, then its last part as the pattern.
+  std::vector<DirEntry> Directory(const std::string& mask, bool directories) const;
+  /// Identity (device and inode) of a directory; empty when it cannot be read.
+  virtual std::string DirIdentity(const std::string& dir) const = 0;
+
+  /// Starts writing file `name` (relative to the current directory).
+  virtual std::unique_ptr<OutFile> CreateFile(const std::string& name) = 0;
+};
+
+/// The host in use: the POSIX host unless a ScopedHost has swapped another in.
+Host& CurrentHost();
+
+/// Makes `host` the current host for the lifetime of this object.
+class ScopedHost {
+ public:
+  explicit ScopedHost(Host& host);
+  ~ScopedHost();
+  ScopedHost(const ScopedHost&) = delete;
+  ScopedHost& operator=(const ScopedHost&) = delete;
+
+ private:
+  Host* previous_;
+};
+
+}  // namespace quillet
