@@ -30,14 +30,23 @@ struct FileResult {
   std::string reason;  // the system's reason, as a sentence for the user
 };
 
-/// A file being written. Nothing reaches the target until Close() commits every byte.
+/// A file being written. Nothing reaches the target until it is committed: Prepare() puts
+/// every byte into a temporary file beside the target and flushes it, Commit() then puts
+/// that file in place of the target. A file never committed leaves the target untouched
+/// and no temporary file behind.
 class OutFile {
  public:
   virtual ~OutFile() = default;
   /// Appends the bytes of text as they are (no newline or code-page translation).
   virtual void Write(std::string_view text) = 0;
-  /// Commits the file; reports whether it was written and, if not, why.
-  virtual FileResult Close() = 0;
+  /// Writes and flushes everything to the temporary file; reports whether that worked.
+  virtual FileResult Prepare() = 0;
+  /// Replaces the target by the prepared file; reports whether that worked.
+  virtual FileResult Commit() = 0;
+  /// Drops what was written or prepared; the target stays as it was.
+  virtual void Discard() = 0;
+  /// Prepare, then Commit: the usual way to finish a file.
+  virtual FileResult Close();
 };
 
 class Host {
