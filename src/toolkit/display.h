@@ -1,0 +1,42 @@
+// A display shows pages and turns the user's input into page events. It holds no
+// wizard logic: everything a page does lives in the Page model.
+#pragma once
+
+#include <string>
+
+#include "host/host.h"
+
+namespace quillet {
+
+class Page;
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  /// Shows `page` modally: runs its init callback, feeds it the user's events and
+  /// returns once the page has ended.
+  virtual void Run(Page& page) = 0;
+  /// The system's folder chooser, owned by `page`; the empty text when cancelled.
+  virtual std::string ChooseFolder(Page& page, const std::string& title) = 0;
+  /// Tells the user that a file could not be written (its path and the system's reason).
+  virtual void ReportWriteFailure(const FileResult& failure) = 0;
+  /// The standard error report for an unexpected fault: its description and chain of calls.
+  virtual void ReportFault(const std::string& description, const std::string& calls) = 0;
+};
+
+/// The display in use; set once by the program (tests swap it with ScopedDisplay).
+Display& CurrentDisplay();
+
+/// Makes `display` the current display for the lifetime of this object.
+class ScopedDisplay {
+ public:
+  explicit ScopedDisplay(Display& display);
+  ~ScopedDisplay();
+  ScopedDisplay(const ScopedDisplay&) = delete;
+  ScopedDisplay& operator=(const ScopedDisplay&) = delete;
+
+ private:
+  Display* previous_;
+};
+
+}  // namespace quillet
