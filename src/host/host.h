@@ -74,10 +74,10 @@ class Host {
   /// Creates one directory whose parent exists: 0, or the host's error number.
   virtual int MakeDir(const std::string& path) = 0;
 
-  /// Reads directory `dir` once and returns, for each pattern in order, its matching entries
-  /// in the host's order (pattern-major: all of the first pattern, then the second ...).
-  /// Hidden and system entries never come; directories only when `directories` is true.
-  /// A directory that cannot be read gives nothing.
+  /// Reads directory `dir` (empty: the current directory) once and returns, for each pattern in
+  /// order, its matching entries in the host's order (pattern-major: all of the first pattern, then
+  /// the second ...). Hidden and system entries never come; directories only when `directories` is
+  /// true. A directory that cannot be read gives nothing.
   virtual std::vector<DirEntry> ListDirectory(const std::string& dir,
                                               const std::vector<std::string>& patterns,
                                               bool directories) const = 0;

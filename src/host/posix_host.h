@@ -1,0 +1,37 @@
+// The host on Linux and other POSIX systems: the real file system, environment and OS name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+namespace quillet {
+
+class PosixHost : public Host {
+ public:
+  /// System name and release from uname, e.g. "Linux 6.1.0".
+  std::string OsName() const override;
+  /// Value of an environment variable; empty when unset.
+  std::string GetEnv(const std::string& name) const override;
+  /// Always empty: this host has no drive letters.
+  std::string CurDrive() const override;
+  /// Current directory without the leading "/"; empty at "/".
+  std::string CurDir() const override;
+  /// chdir: 0, or errno.
+  int DirChange(const std::string& path) override;
+  /// mkdir with mode 0777 & ~umask: 0, or errno.
+  int MakeDir(const std::string& path) override;
+  /// One readdir pass over dir, matched against every pattern (ASCII case ignored); names
+  /// beginning with "." are hidden, except "." and ".." outside "/" when directories are wanted.
+  std::vector<DirEntry> ListDirectory(const std::string& dir,
+                                      const std::vector<std::string>& patterns,
+                                      bool directories) const override;
+  /// "device:inode" of the directory (links followed); empty when it cannot be read.
+  std::string DirIdentity(const std::string& dir) const override;
+  /// A file written beside the target and renamed over it when closed.
+  std::unique_ptr<OutFile> CreateFile(const std::string& name) override;
+};
+
+}  // namespace quillet
