@@ -1,0 +1,24 @@
+// The Velmor compiler switch string.
+#include "writers/switches.h"
+
+#include "host/text.h"
+
+namespace quillet {
+
+std::string VelmorSwitches(const TQuillet& project) {
+  std::string switches;
+  // The define and the include path are written as typed, blanks inside included.
+  const std::string define = Trim(project.cUserdef);
+  if (!define.empty()) switches += " -D" + define + " ";
+  const std::string include = Trim(project.cUserInclude);
+  if (!include.empty()) switches += " -I" + include + " ";
+  if (project.lAutomemvar) switches += " -a ";
+  if (project.lvarismemvar) switches += " -v ";
+  if (project.ldebug) switches += " -b ";
+  if (project.lSupressline) switches += " -l ";
+  if (project.lGenppo) switches += " -p ";
+  if (project.lCompMod) switches += " -m ";
+  return switches;
+}
+
+}  // namespace quillet
