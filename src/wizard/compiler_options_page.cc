@@ -1,0 +1,84 @@
+#include "wizard/compiler_options_page.h"
+
+#include "resources/text_table.h"
+#include "scan/dir_macros.h"
+#include "toolkit/page.h"
+#include "wizard/file_selection_page.h"
+#include "wizard/init_options_page.h"
+#include "wizard/project_slot.h"
+
+namespace quillet {
+namespace {
+
+// Controls of template WIZARD2. The buttons' template texts do not match what they do:
+// 4512 is shown as "cancel" and does nothing, 119 leads back, 120 leads on.
+enum CompilerOptionsId {
+  kGuiPathField = 4855,
+  kObjField = 4856,
+  kNameField = 4871,
+  kAutomemvarBox = 4857,
+  kVarIsMemvarBox = 4858,
+  kDebugBox = 4859,
+  kSuppressLineBox = 4860,
+  kPreprocessedBox = 4861,
+  kModuleOnlyBox = 4862,
+  kExternalLibBox = 4863,
+  kUserDefField = 4864,
+  kUserIncludeField = 4865,
+  kInertButton = 4512,
+  kPrevButton = 119,
+  kNextButton = 120,
+};
+
+}  // namespace
+
+void VLOPTS(TQuillet& project) {
+  Page page("WIZARD2", LoadText(18));
+  page.AttachStatic(4866, LoadText(28));
+  page.AttachStatic(4867, LoadText(19));
+  page.AttachStatic(4868, LoadText(20));
+  page.AttachStatic(4870, LoadText(21));
+  page.AttachStatic(4869, LoadText(29));
+  // The GUI library cannot change on this page, so the field keeps its state while it is open.
+  page.AttachTextField(kGuiPathField, project.cFMC,
+                       [&] { return project.lFwh || project.lmini || project.lCw; });
+  page.AttachTextField(kObjField, project.cObj);
+  page.AttachTextField(kNameField, project.cAppLibName);
+  page.AttachCheckBox(kAutomemvarBox, project.lAutomemvar);
+  page.AttachCheckBox(kVarIsMemvarBox, project.lvarismemvar);
+  page.AttachCheckBox(kDebugBox, project.ldebug);
+  page.AttachCheckBox(kSuppressLineBox, project.lSupressline);
+  page.AttachCheckBox(kPreprocessedBox, project.lGenppo);
+  page.AttachCheckBox(kModuleOnlyBox, project.lCompMod);
+  page.AttachCheckBox(kExternalLibBox, project.lExternalLib, {}, [&] { return !project.lLibrary; });
+  page.AttachTextField(kUserDefField, project.cUserdef);
+  page.AttachTextField(kUserIncludeField, project.cUserInclude);
+  page.AttachButton(
+      kPrevButton,
+      [&] {
+        page.End();
+        NEWLIBAPP(TheProjectSlot(), project.lLibrary);
+      },
+      LoadText(31));
+  page.AttachButton(kInertButton, {}, "cancel");
+  page.AttachButton(
+      kNextButton,
+      [&] {
+        page.End();
+        SETSOURCEMACROS(project);
+        LISTFILES(project);
+      },
+      LoadText(10));
+  page.SetInit([&] {
+    page.SetText(kAutomemvarBox, LoadText(22));
+    page.SetText(kVarIsMemvarBox, LoadText(23));
+    page.SetText(kDebugBox, LoadText(24));
+    page.SetText(kSuppressLineBox, LoadText(25));
+    page.SetText(kPreprocessedBox, LoadText(26));
+    page.SetText(kModuleOnlyBox, LoadText(27));
+    page.SetText(kExternalLibBox, LoadText(30));
+  });
+  page.Activate();
+}
+
+}  // namespace quillet

@@ -1,0 +1,86 @@
+#include "wizard/file_selection_page.h"
+
+#include "scan/build_lists.h"
+#include "scan/listings.h"
+#include "toolkit/page.h"
+#include "wizard/compiler_options_page.h"
+#include "wizard/main_file_page.h"
+#include "wizard/selection_boxes.h"
+#include "wizard/write_report.h"
+
+namespace quillet {
+namespace {
+
+// Controls of templates 1451 (application) and 1541 (library). 1548 and 1549 differ:
+// application 1550 Prev, 1548 Cancel, 1549 Next; library 1549 Prev, 1548 Done.
+enum FileSelectionId {
+  kSourceBox = 1542,
+  kSelectedBox = 1543,
+  kSelectButton = 1544,
+  kRemoveButton = 1545,
+  kSelectAllButton = 1546,
+  kRemoveAllButton = 1547,
+  kAppPrevButton = 1550,
+  kAppCancelButton = 1548,
+  kAppNextButton = 1549,
+  kLibPrevButton = 1549,
+  kLibDoneButton = 1548,
+};
+
+void AttachApplicationButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) {
+  page.AttachButton(kAppPrevButton, [&] {
+    page.End();
+    project.aOut = boxes.Selection();
+    VLOPTS(project);
+  });
+  page.AttachButton(kAppCancelButton, [&] { page.End(); });
+  page.AttachButton(kAppNextButton, [&] {
+    page.End();
+    project.aOut = boxes.Selection();
+    GETRESOURCE(project);
+  });
+}
+
+void AttachLibraryButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) {
+  // Prev leaves aOut as it was; only Done stores the selection (through BUILDLIBFILES).
+  page.AttachButton(kLibPrevButton, [&] {
+    page.End();
+    VLOPTS(project);
+  });
+  page.AttachButton(kLibDoneButton, [&] {
+    page.End();
+    BUILDLIBFILES(boxes.Selection(), project);
+    ReportWriteResult(project.WriteLibMakeFile());
+  });
+}
+
+}  // namespace
+
+void LISTFILES(TQuillet& project) {
+  const List<std::string> listing = GETSOURCEFILES(project.lRecurse);
+  // An empty aOut is not shared: the page starts a list of its own.
+  const List<std::string> selection = project.aOut.Empty() ? List<std::string>() : project.aOut;
+
+  // The page keeps its template's caption and labels.
+  Page page(project.lLibrary ? "1541" : "1451");
+  SelectionBoxes boxes(page, kSourceBox, kSelectedBox, selection);
+  boxes.Attach(listing);
+  page.AttachButton(
+      kSelectButton, [&] { boxes.AddSelected(); }, std::nullopt,
+      [&] { return boxes.LeftCount() > 0; });
+  page.AttachButton(
+      kRemoveButton, [&] { boxes.RemoveSelected(); }, std::nullopt,
+      [&] { return boxes.RightCount() > 0; });
+  page.AttachButton(kSelectAllButton, [&] { boxes.AddAll(); });
+  page.AttachButton(
+      kRemoveAllButton, [&] { boxes.RemoveAll(); }, std::nullopt,
+      [&] { return page.ItemCount(kSelectedBox) > 0; });
+  if (project.lLibrary) {
+    AttachLibraryButtons(page, boxes, project);
+  } else {
+    AttachApplicationButtons(page, boxes, project);
+  }
+  page.Activate();
+}
+
+}  // namespace quillet

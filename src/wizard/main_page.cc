@@ -1,0 +1,66 @@
+#include "wizard/main_page.h"
+
+#include <vector>
+
+#include "resources/text_table.h"
+#include "toolkit/page.h"
+#include "wizard/init_options_page.h"
+#include "wizard/project_slot.h"
+
+namespace quillet {
+namespace {
+
+// Controls of template 500. The task options come in task order (1 to 5), which is not
+// their order on the screen.
+enum StartPageId {
+  kWelcome = 501,
+  kTagline = 502,
+  kPicture = 503,
+  kTaskGroup = 504,
+  kAboutButton = 513,
+  kCancelButton = 514,
+  kNextButton = 515,
+};
+const std::vector<int> kTaskOptions = {505, 506, 507, 508, 509};
+
+enum Task { kNewLibrary = 1, kNewApplication = 2 };
+
+}  // namespace
+
+void MAIN() {
+  int task = 0;
+
+  Page page("500", LoadText(44));
+  page.AttachPicture(kPicture, "quillet.bmp");
+  page.AttachGroupBox(kTaskGroup, LoadText(3));
+  page.AttachOptionGroup(kTaskOptions, task);
+  page.AttachButton(
+      kAboutButton, [] { ABOUTQUILLET(); }, LoadText(9));
+  page.AttachButton(
+      kCancelButton, [&] { page.End(); }, LoadText(45));
+  page.AttachButton(
+      kNextButton,
+      [&] {
+        page.End();
+        // Tasks 3 to 5 only close the start page, which ends the program.
+        if (task == kNewLibrary) NEWLIBAPP(TheProjectSlot(), true);
+        if (task == kNewApplication) NEWLIBAPP(TheProjectSlot(), false);
+      },
+      LoadText(10));
+  page.AttachStatic(kWelcome, LoadText(1));
+  page.AttachStatic(kTagline, LoadText(2));
+  page.SetInit([&] {
+    for (std::size_t i = 0; i < kTaskOptions.size(); ++i) {
+      page.SetText(kTaskOptions[i], LoadText(4 + static_cast<int>(i)));
+    }
+  });
+  page.Activate();
+}
+
+void ABOUTQUILLET() {
+  Page page("6");
+  page.AttachButton(101, [&] { page.End(); });
+  page.Activate();
+}
+
+}  // namespace quillet
