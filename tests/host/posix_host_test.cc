@@ -1,0 +1,272 @@
+// The POSIX host on a real scratch directory: listings, attributes, directories, file writing.
+#include "host/posix_host.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <map>
+
+#include "support/files.h"
+#include "support/temp_dir.h"
+
+namespace quillet {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+Names NamesOf(const std::vector<DirEntry>& entries) {
+  Names names;
+  for (const auto& entry : entries) names.push_back(entry.name);
+  return names;
+}
+
+// Every name in dir, hidden ones included, to see what a write left behind.
+Names AllNames(const std::string& dir) {
+  Names names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class PosixHostTest : public ::testing::Test {
+ protected:
+  TempDir tmp;
+  PosixHost host;
+};
+
+TEST_F(PosixHostTest, ListsInCaseFoldedOrderWithoutHiddenNames) {
+  tmp.WriteFile("b.PRG", "");
+  tmp.WriteFile("a.prg", "");
+  tmp.WriteFile("C.prg", "");
+  tmp.WriteFile("a_.prg", "");
+  tmp.WriteFile(".hidden.prg", "");
+  tmp.WriteFile("README", "");
+  tmp.WriteFile("util.c", "");
+  tmp.MakeDirs("src");
+  tmp.MakeDirs(".git");
+  tmp.MakeDirs("my.lib");
+  const std::string dir = tmp.path() + "/";
+  EXPECT_EQ(NamesOf(host.ListDirectory(dir, {"*.prg"}, false)),
+            (Names{"a.prg", "a_.prg", "b.PRG", "C.prg"}));
+  EXPECT_EQ(
+      NamesOf(host.Directory(dir + "*", true)),
+      (Names{".", "..", "a.prg", "a_.prg", "b.PRG", "C.prg", "my.lib", "README", "src", "util.c"}));
+  EXPECT_EQ(NamesOf(host.Directory(dir + "*.", true)), (Names{".", "..", "README", "src"}));
+  EXPECT_EQ(NamesOf(host.Directory(dir + "*.", false)), (Names{"README"}));
+  EXPECT_EQ(NamesOf(host.ListDirectory(dir, {"*.prg", "*.C"}, false)),
+            (Names{"a.prg", "a_.prg", "b.PRG", "C.prg", "util.c"}));
+}
+
+TEST_F(PosixHostTest, RelativeDirectoriesAndMissingOnes) {
+  tmp.WriteFile("sub/x.prg", "");
+  ScopedCwd cwd(tmp.path());
+  EXPECT_EQ(NamesOf(host.Directory("sub/*.prg", false)), (Names{"x.prg"}));
+  EXPECT_EQ(NamesOf(host.Directory("*", true)), (Names{".", "..", "sub"}));
+  EXPECT_EQ(NamesOf(host.ListDirectory("", {"*"}, false)), Names{});
+  EXPECT_TRUE(host.Directory("missing/*", true).empty());
+  EXPECT_TRUE(host.Directory("sub/x.prg/*", true).empty());
+  const Names at_root = NamesOf(host.Directory("/*", true));
+  EXPECT_EQ(std::count(at_root.begin(), at_root.end(), ".."), 0);
+  EXPECT_EQ(std::count(at_root.begin(), at_root.end(), "."), 0);
+}
+
+TEST_F(PosixHostTest, AttributeLettersForReadOnlyDirectoriesAndLinks) {
+  tmp.WriteFile("plain.txt", "");
+  chmod(tmp.WriteFile("locked.txt", "").c_str(), 0444);
+  tmp.MakeDirs("dir");
+  chmod(tmp.MakeDirs("rodir").c_str(), 0555);
+  fs::create_directory_symlink("dir", tmp.path() + "/dirlink");
+  fs::create_symlink("plain.txt", tmp.path() + "/filelink");
+  fs::create_symlink("nowhere", tmp.path() + "/dangling");
+  mkfifo((tmp.path() + "/pipe").c_str(), 0644);
+  std::map<std::string, std::string> letters;
+  for (const auto& entry : host.ListDirectory(tmp.path(), {"*"}, true)) {
+    letters[entry.name] = entry.attributes;
+  }
+  EXPECT_EQ(letters, (std::map<std::string, std::string>{{".", "D"},
+                                                         {"..", "D"},
+                                                         {"dir", "D"},
+                                                         {"dirlink", "DL"},
+                                                         {"filelink", "L"},
+                                                         {"locked.txt", "R"},
+                                                         {"plain.txt", ""},
+                                                         {"rodir", "RD"}}));
+  EXPECT_EQ(NamesOf(host.ListDirectory(tmp.path(), {"*"}, false)),
+            (Names{"filelink", "locked.txt", "plain.txt"}));
+}
+
+TEST_F(PosixHostTest, SizesLocalTimesAndDirectoryIdentity) {
+  const std::string file = tmp.WriteFile("a.prg", "12345");
+  std::tm local{};
+  local.tm_year = 2002 - 1900;
+  local.tm_mon = 11;
+  local.tm_mday = 21;
+  local.tm_hour = 10;
+  local.tm_min = 11;
+  local.tm_sec = 12;
+  local.tm_isdst = -1;
+  const timespec times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  tmp.MakeDirs("src");
+  fs::create_directory_symlink("src", tmp.path() + "/again");
+
+  const auto entries = host.ListDirectory(tmp.path(), {"*"}, true);
+  ASSERT_EQ(NamesOf(entries), (Names{".", "..", "a.prg", "again", "src"}));
+  EXPECT_EQ(entries[2].size, 5u);
+  EXPECT_EQ(DateText(entries[2].date), "12/21/02");
+  EXPECT_EQ(entries[2].time, "10:11:12");
+  EXPECT_EQ(entries[2].id, "");
+  EXPECT_EQ(entries[4].size, 0u);
+  EXPECT_EQ(entries[0].id, host.DirIdentity(tmp.path()));
+  EXPECT_EQ(entries[4].id, host.DirIdentity(tmp.path() + "/src/"));
+  EXPECT_EQ(entries[3].id, entries[4].id);
+  EXPECT_NE(entries[0].id, entries[4].id);
+  EXPECT_EQ(host.DirIdentity(tmp.path() + "/a.prg"), "");
+  EXPECT_EQ(host.DirIdentity(tmp.path() + "/missing"), "");
+}
+
+TEST_F(PosixHostTest, CurrentDirectoryChangesAndMakeDirectory) {
+  ScopedCwd cwd(tmp.path());
+  EXPECT_EQ(host.CurDrive(), "");
+  EXPECT_EQ(host.CurDir(), tmp.path().substr(1));
+  EXPECT_EQ(host.MakeDir("obj"), 0);
+  EXPECT_NE(host.MakeDir("obj"), 0);
+  EXPECT_NE(host.MakeDir("out/obj"), 0);
+  EXPECT_EQ(host.DirChange("obj"), 0);
+  EXPECT_EQ(host.CurDir(), tmp.path().substr(1) + "/obj");
+  EXPECT_NE(host.DirChange("missing"), 0);
+  EXPECT_EQ(host.CurDir(), tmp.path().substr(1) + "/obj");
+  EXPECT_EQ(host.DirChange(".."), 0);
+  EXPECT_EQ(host.CurDir(), tmp.path().substr(1));
+  EXPECT_EQ(host.DirChange("/"), 0);
+  EXPECT_EQ(host.CurDir(), "");
+}
+
+TEST_F(PosixHostTest, OsNameAndEnvironment) {
+  EXPECT_NE(host.OsName().find("Linux"), std::string::npos);
+  EXPECT_TRUE(host.IsLinux());
+  EXPECT_EQ(host.Separator(), "/");
+  setenv("QUILLET_TEST_VALUE", "linux", 1);
+  EXPECT_EQ(host.GetEnv("QUILLET_TEST_VALUE"), "linux");
+  unsetenv("QUILLET_TEST_VALUE");
+  EXPECT_EQ(host.GetEnv("QUILLET_TEST_VALUE"), "");
+}
+
+TEST_F(PosixHostTest, CommittedWriteReplacesTheFileExactly) {
+  const std::string target = tmp.WriteFile("proj.bc", "old content");
+  chmod(target.c_str(), 0640);
+  auto file = host.CreateFile(target);
+  file->Write("line 1\r\n");
+  file->Write("line 2\r\n");
+  ASSERT_TRUE(file->Prepare().ok);
+  EXPECT_EQ(ReadFile(target), "old content");
+  ASSERT_TRUE(file->Commit().ok);
+  EXPECT_EQ(ReadFile(target), "line 1\r\nline 2\r\n");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(AllNames(tmp.path()), (Names{"proj.bc"}));
+}
+
+TEST_F(PosixHostTest, NewFileIsRelativeToTheCurrentDirectoryWithUmaskMode) {
+  ScopedCwd cwd(tmp.path());
+  const mode_t previous = umask(022);
+  const FileResult result = [&] {
+    auto file = host.CreateFile("new.bc");
+    file->Write("x");
+    return file->Close();
+  }();
+  umask(previous);
+  ASSERT_TRUE(result.ok) << result.reason;
+  EXPECT_EQ(ReadFile(tmp.path() + "/new.bc"), "x");
+  EXPECT_EQ(fs::status(tmp.path() + "/new.bc").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+}
+
+TEST_F(PosixHostTest, UncommittedWritesLeaveTheOldFileAndNoTemporaryFile) {
+  const std::string target = tmp.WriteFile("proj.bc", "old");
+  {
+    auto file = host.CreateFile(target);
+    file->Write("new");
+    ASSERT_TRUE(file->Prepare().ok);
+    file->Discard();
+  }
+  {
+    auto file = host.CreateFile(target);
+    file->Write("new");
+    ASSERT_TRUE(file->Prepare().ok);
+  }
+  EXPECT_EQ(ReadFile(target), "old");
+  EXPECT_EQ(AllNames(tmp.path()), (Names{"proj.bc"}));
+}
+
+TEST_F(PosixHostTest, FailedWritesReportPathAndReason) {
+  tmp.MakeDirs("obj");
+  struct Case {
+    const char* name;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"obj", "Is a directory"},
+      {"missing/proj.bc", "No such file or directory"},
+  };
+  ScopedCwd cwd(tmp.path());
+  for (const auto& c : cases) {
+    auto file = host.CreateFile(c.name);
+    file->Write("x");
+    const FileResult result = file->Close();
+    EXPECT_FALSE(result.ok) << c.name;
+    EXPECT_EQ(result.path, c.name);
+    EXPECT_EQ(result.reason, c.reason);
+  }
+  EXPECT_EQ(AllNames(tmp.path()), (Names{"obj"}));
+}
+
+TEST_F(PosixHostTest, ReadOnlyDirectoryOrFileKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  const std::string target = tmp.WriteFile("ro/proj.bc", "old");
+  chmod(target.c_str(), 0444);
+  const FileResult locked_file = [&] {
+    auto file = host.CreateFile(target);
+    file->Write("new");
+    return file->Close();
+  }();
+  EXPECT_FALSE(locked_file.ok);
+  EXPECT_EQ(locked_file.reason, "Permission denied");
+  chmod(target.c_str(), 0644);
+  chmod((tmp.path() + "/ro").c_str(), 0555);
+  auto file = host.CreateFile(target);
+  file->Write("new");
+  const FileResult locked_dir = file->Close();
+  EXPECT_FALSE(locked_dir.ok);
+  EXPECT_EQ(locked_dir.path, target);
+  EXPECT_EQ(locked_dir.reason, "Permission denied");
+  EXPECT_EQ(ReadFile(target), "old");
+  EXPECT_EQ(AllNames(tmp.path() + "/ro"), (Names{"proj.bc"}));
+}
+
+TEST_F(PosixHostTest, WritingThroughALinkReplacesItsFinalTarget) {
+  tmp.WriteFile("real/proj.bc", "old");
+  fs::create_symlink("real/proj.bc", tmp.path() + "/hop");
+  fs::create_symlink("hop", tmp.path() + "/proj.bc");
+  fs::create_symlink("real/later.bc", tmp.path() + "/later.bc");
+  for (const char* name : {"proj.bc", "later.bc"}) {
+    auto file = host.CreateFile(tmp.path() + "/" + name);
+    file->Write("new\r\n");
+    ASSERT_TRUE(file->Close().ok) << name;
+    EXPECT_TRUE(fs::is_symlink(tmp.path() + "/" + name)) << name;
+    EXPECT_EQ(ReadFile(tmp.path() + "/real/" + name), "new\r\n");
+  }
+  EXPECT_TRUE(fs::is_symlink(tmp.path() + "/hop"));
+  EXPECT_EQ(AllNames(tmp.path() + "/real"), (Names{"later.bc", "proj.bc"}));
+}
+
+}  // namespace
+}  // namespace quillet

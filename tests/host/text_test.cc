@@ -1,0 +1,211 @@
+// Text services: comparisons, order, edits, formats and the path split.
+#include "host/text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace quillet {
+namespace {
+
+TEST(TextTest, PrefixEquality) {
+  struct Case {
+    const char* left;
+    const char* right;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"abc", "", true},
+      {"", "", true},
+      {"", "a", false},
+      {"abc", "ab", true},
+      {"ab", "abc", false},
+      {"DA", "D", true},
+      {"RD", "D", false},
+      {"..", ".", true},
+      {".svn", ".", true},
+      {"abc ", "abc", true},
+      {"abc", "abc ", false},
+      {"Abc", "abc", false},
+      {"main.prg.bak", "main.prg", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrefixEquals(c.left, c.right), c.equal) << c.left << " / " << c.right;
+  }
+  EXPECT_TRUE(ExactEquals("a b", "a b"));
+  EXPECT_FALSE(ExactEquals("abc", "ab"));
+  EXPECT_FALSE(ExactEquals("a", "A"));
+}
+
+TEST(TextTest, TextOrderComparesUnsignedBytesAndPrefixesFirst) {
+  EXPECT_TRUE(TextBefore("Zeta.prg", "alpha.prg"));
+  EXPECT_TRUE(TextBefore("ab", "abc"));
+  EXPECT_FALSE(TextBefore("abc", "ab"));
+  EXPECT_FALSE(TextBefore("ab", "ab"));
+  EXPECT_TRUE(TextBefore("z", "\xe9"));  // bytes above 127 sort after ASCII
+  const char* ascending[] = {" ", "$", ".", "/", "0", ":", "A", "\\", "_", "a"};
+  for (std::size_t i = 1; i < std::size(ascending); ++i) {
+    EXPECT_TRUE(TextBefore(ascending[i - 1], ascending[i])) << ascending[i - 1] << ascending[i];
+  }
+}
+
+TEST(TextTest, SortIsInPlaceOnTheSharedList) {
+  const List<std::string> files{"b.prg", "B.prg", "a.prg", "A.PRG"};
+  const List<std::string> holder = files;
+  EXPECT_TRUE(Sort(files).SameAs(files));
+  EXPECT_EQ(holder.Items(), (std::vector<std::string>{"A.PRG", "B.prg", "a.prg", "b.prg"}));
+  const List<std::string> dirs{"\\src\\", "\\src\\sub\\", "\\src\\Alpha\\"};
+  Sort(dirs);
+  EXPECT_EQ(dirs.Items(), (std::vector<std::string>{"\\src\\", "\\src\\Alpha\\", "\\src\\sub\\"}));
+}
+
+TEST(TextTest, ScanByValueFindsTheFirstElementBeginningWithTheValue) {
+  const List<std::string> list{"util.prg", "main.prg.bak", "main.prg"};
+  EXPECT_EQ(ScanByValue(list, "main.prg"), 2u);
+  EXPECT_EQ(ScanByValue(list, ""), 1u);
+  EXPECT_EQ(ScanByValue(list, "main.prg.bak2"), 0u);
+  EXPECT_EQ(ScanByValue(List<std::string>{}, ""), 0u);
+}
+
+TEST(TextTest, FindFirstAndLast) {
+  EXPECT_EQ(FindFirst("linux", "Linux"), 0u);
+  EXPECT_EQ(FindFirst("linux", "gnu-linux-linux"), 5u);
+  EXPECT_EQ(FindLast("linux", "gnu-linux-linux"), 11u);
+  EXPECT_EQ(FindFirst("", "abc"), 0u);
+  EXPECT_EQ(FindLast("", "abc"), 0u);
+  EXPECT_EQ(FindFirst("abcd", "abc"), 0u);
+  EXPECT_EQ(FindLast("\\", "a\\b\\c"), 4u);
+}
+
+TEST(TextTest, LeftPartAndPartFrom) {
+  EXPECT_EQ(LeftPart("abc", 2), "ab");
+  EXPECT_EQ(LeftPart("abc", 9), "abc");
+  EXPECT_EQ(LeftPart("abc", 0), "");
+  EXPECT_EQ(LeftPart("abc", -1), "");
+  struct Case {
+    long start;
+    std::optional<long> count;
+    const char* part;
+  };
+  const Case cases[] = {
+      {2, std::nullopt, "bcdef"},
+      {0, std::nullopt, "abcdef"},
+      {1, 2, "ab"},
+      {-2, std::nullopt, "ef"},
+      {-9, 2, "ab"},
+      {6, std::nullopt, "f"},
+      {7, std::nullopt, ""},
+      {3, 99, "cdef"},
+      {3, 0, ""},
+      {3, -1, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PartFrom("abcdef", c.start, c.count), c.part) << c.start;
+  EXPECT_EQ(PartFrom(".prg", 2), "prg");
+}
+
+TEST(TextTest, ReplaceAllLeftToRightWithoutOverlaps) {
+  struct Case {
+    const char* text;
+    const char* search;
+    const char* replacement;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"aaaa", "aa", "b", "bb"},
+      {"aaa", "aa", "b", "ba"},
+      {"a.prg b.prg", ".prg", ".obj", "a.obj b.obj"},
+      {"A.PRG", ".prg", ".obj", "A.PRG"},
+      {"abc", "", "x", "abc"},
+      {"ab", "abc", "x", "ab"},
+      {"aXbX", "X", "", "ab"},
+      {"aa", "a", "aa", "aaaa"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReplaceAll(c.text, c.search, c.replacement), c.result) << c.text << " " << c.search;
+  }
+  EXPECT_EQ(ReplaceAll("x;y;", ";"), "xy");
+}
+
+TEST(TextTest, TrimRemovesWhiteAtTheStartButOnlyBlanksAtTheEnd) {
+  EXPECT_EQ(Trim("  \t\r\n abc  "), "abc");
+  EXPECT_EQ(Trim("abc \t"), "abc \t");
+  EXPECT_EQ(Trim("abc\r\n  "), "abc\r\n");
+  EXPECT_EQ(Trim("a b"), "a b");
+  EXPECT_EQ(Trim(" \t "), "");
+  EXPECT_EQ(Trim(""), "");
+}
+
+TEST(TextTest, CaseServices) {
+  EXPECT_EQ(Lower("ABC.Prg-\xc9"), "abc.prg-\xc9");
+  EXPECT_EQ(Upper("abc.Prg-\xe9"), "ABC.PRG-\xe9");
+  EXPECT_TRUE(StartsUpper("PRG"));
+  EXPECT_TRUE(StartsUpper("Prg"));
+  EXPECT_FALSE(StartsUpper("pRG"));
+  EXPECT_FALSE(StartsUpper(""));
+  EXPECT_FALSE(StartsUpper("\xc9"));
+}
+
+TEST(TextTest, FixedWidthFormats) {
+  EXPECT_EQ(Pad("abc", 5), "abc  ");
+  EXPECT_EQ(Pad("abcdefghijklmnopqrstuvwxy", 18), "abcdefghijklmnopqr");
+  EXPECT_EQ(Pad("", 0), "");
+  EXPECT_EQ(Blanks(3), "   ");
+  struct Case {
+    long long n;
+    const char* number8;
+    const char* two_digit;
+  };
+  const Case cases[] = {
+      {0, "       0", "00"},         {7, "       7", "07"},        {12, "      12", "12"},
+      {99, "      99", "99"},        {100, "     100", "**"},      {123, "     123", "**"},
+      {10000000, "10000000", "**"},  {99999999, "99999999", "**"}, {123456789, "********", "**"},
+      {LLONG_MAX, "********", "**"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumberText8(c.n), c.number8) << c.n;
+    EXPECT_EQ(TwoDigit(c.n), c.two_digit) << c.n;
+  }
+}
+
+TEST(TextTest, IsEmptyAndDateText) {
+  EXPECT_TRUE(IsEmpty(""));
+  EXPECT_TRUE(IsEmpty(" \t\r\n"));
+  EXPECT_FALSE(IsEmpty(" x "));
+  EXPECT_EQ(DateText({21, 12, 2002}), "12/21/02");
+  EXPECT_EQ(DateText({1, 2, 1999}), "02/01/99");
+  EXPECT_EQ(DateText({31, 1, 2000}), "01/31/00");
+}
+
+TEST(TextTest, SplitPathOnEverySeparator) {
+  struct Case {
+    const char* path;
+    PathParts parts;
+  };
+  const Case cases[] = {
+      {"src\\a.prg", {"src\\", "a", ".prg", ""}},
+      {"$(SRC02)\\a.prg", {"$(SRC02)\\", "a", ".prg", ""}},
+      {"sub/a.c", {"sub/", "a", ".c", ""}},
+      {"a.prg", {"", "a", ".prg", ""}},
+      {"main", {"", "main", "", ""}},
+      {"C:\\x\\a.prg", {"C:\\x\\", "a", ".prg", "C:"}},
+      {"C:a.prg", {"C:", "a", ".prg", "C:"}},
+      {"a.b.prg", {"", "a.b", ".prg", ""}},
+      {".prg", {"", ".prg", "", ""}},
+      {"a.", {"", "a", ".", ""}},
+      {"src\\.svn", {"src\\", ".svn", "", ""}},
+      {"my.lib\\x", {"my.lib\\", "x", "", ""}},
+      {"a/b\\c", {"a/b\\", "c", "", ""}},
+      {"obj\\", {"obj\\", "", "", ""}},
+      {"", {"", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    const PathParts parts = SplitPath(c.path);
+    EXPECT_EQ(parts.dir, c.parts.dir) << c.path;
+    EXPECT_EQ(parts.name, c.parts.name) << c.path;
+    EXPECT_EQ(parts.ext, c.parts.ext) << c.path;
+    EXPECT_EQ(parts.drive, c.parts.drive) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace quillet
