@@ -22,18 +22,18 @@ using EnableRule = std::function<bool()>;
 struct Control {
   const ControlTemplate* tmpl = nullptr;  // kind, position, size, template text
   bool attached = false;
-  std::string text;     // caption shown (template text unless the page set another)
-  bool enabled = true;  // result of the enabling rule (template state when there is none)
-  EnableRule rule;            // enabling rule; empty: template state (attached controls: enabled)
-  Action action;        // push and picture buttons
-  Action on_change;     // check boxes, list boxes, combo boxes
+  std::string text;       // caption shown (template text unless the page set another)
+  bool enabled = true;    // result of the enabling rule (template state when there is none)
+  EnableRule rule;        // enabling rule; empty: template state (attached controls: enabled)
+  Action action;          // push and picture buttons
+  Action on_change;       // check boxes, list boxes, combo boxes
   bool* check = nullptr;  // check box binding
   int* choice = nullptr;  // option binding: the group's choice
   int option_number = 0;  // this option's number within its group (1-based)
   std::string* bound = nullptr;  // text field binding
   std::string field;             // text field: the text being edited (always `width` long)
   std::size_t width = 0;         // text field: characters it holds
-  List<std::string> items;       // list box items / combo box entries
+  List<std::string> items;       // list box items / combo box entries (the control's own copy)
   std::vector<bool> selected;    // list box: selection flag per item
   int* position = nullptr;       // combo box: 1-based position of the entry shown (0: none)
   std::string picture;           // picture button: bitmap name; picture control: file name
@@ -138,7 +138,15 @@ class Page {
  private:
   Control* Get(int id);
   Control& Attach(int id, ControlKind kind);
+  // The control `id` of kind `kind`; a missing control or another kind is a fault of the page.
+  Control& Expect(int id, ControlKind kind);
+  const Control& Expect(int id, ControlKind kind) const;
+  // Why the user cannot use control `id` now (missing, disabled, page ended); empty if usable.
   EventError Usable(int id, Control** out);
+  EventError Usable(int id, ControlKind kind, Control** out);
+  static EventError NotA(const Control& control, const char* kind);
+  // Re-evaluates the rules after a click, unless the click ended the page.
+  void AfterClick();
 
   const DialogTemplate* template_;
   std::string title_;

@@ -1,0 +1,385 @@
+// The Page model: building a page from its template, attaching controls, the user events
+// and what the pages' callbacks do.
+#include "toolkit/page.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "host/text.h"
+#include "toolkit/display.h"
+
+namespace quillet {
+namespace {
+
+// A page naming a control its template lacks, or of another kind, is a fault of the page.
+[[noreturn]] void Fault(const DialogTemplate& dialog, int id, std::string_view what) {
+  throw std::logic_error("page " + dialog.key + ": control " + std::to_string(id) + " " +
+                         std::string(what));
+}
+
+// The kind of a control with its article, as messages name it.
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kStatic:
+      return "a static text";
+    case ControlKind::kGroupBox:
+      return "a group box";
+    case ControlKind::kPushButton:
+      return "a push button";
+    case ControlKind::kCheckBox:
+      return "a check box";
+    case ControlKind::kOption:
+      return "an option";
+    case ControlKind::kTextField:
+      return "a text field";
+    case ControlKind::kPictureButton:
+      return "a picture button";
+    case ControlKind::kPicture:
+      return "a picture control";
+    case ControlKind::kListBox:
+      return "a list box";
+    case ControlKind::kComboBox:
+      return "a combo box";
+  }
+  return "a control";
+}
+
+// Runs a callback from a copy, so that a callback that re-attaches its own control does not
+// destroy the function while it runs.
+void RunCallback(const Action& callback) {
+  if (!callback) return;
+  Action run = callback;
+  run();
+}
+
+bool IsSelected(const Control& box, std::size_t pos) {
+  return pos >= 1 && pos <= box.selected.size() && box.selected[pos - 1];
+}
+
+}  // namespace
+
+Page::Page(std::string_view key, std::optional<std::string> title) : template_(FindTemplate(key)) {
+  if (template_ == nullptr) {
+    throw std::logic_error("no dialog template " + std::string(key));
+  }
+  title_ = title ? std::move(*title) : template_->caption;
+  controls_.reserve(template_->controls.size());
+  for (const ControlTemplate& tmpl : template_->controls) {
+    Control control;
+    control.tmpl = &tmpl;
+    control.text = tmpl.text;
+    control.enabled = !tmpl.disabled;
+    controls_.push_back(std::move(control));
+  }
+}
+
+// --- attaching ------------------------------------------------------------------------------
+
+void Page::AttachStatic(int id, std::optional<std::string> text) {
+  Control& control = Attach(id, ControlKind::kStatic);
+  if (text) control.text = std::move(*text);
+}
+
+void Page::AttachGroupBox(int id, std::optional<std::string> text) {
+  Control& control = Attach(id, ControlKind::kGroupBox);
+  if (text) control.text = std::move(*text);
+}
+
+void Page::AttachButton(int id, Action action, std::optional<std::string> label, EnableRule rule) {
+  Control& control = Attach(id, ControlKind::kPushButton);
+  control.action = std::move(action);
+  if (label) control.text = std::move(*label);
+  control.rule = std::move(rule);
+}
+
+void Page::AttachPictureButton(int id, std::string bitmap, Action action) {
+  Control& control = Attach(id, ControlKind::kPictureButton);
+  control.picture = std::move(bitmap);
+  control.action = std::move(action);
+}
+
+void Page::AttachPicture(int id, std::string file) {
+  Attach(id, ControlKind::kPicture).picture = std::move(file);
+}
+
+void Page::AttachCheckBox(int id, bool& value, Action on_change, EnableRule rule) {
+  Control& control = Attach(id, ControlKind::kCheckBox);
+  control.check = &value;
+  control.on_change = std::move(on_change);
+  control.rule = std::move(rule);
+}
+
+void Page::AttachOptionGroup(const std::vector<int>& ids, int& choice, EnableRule rule) {
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    Control& control = Attach(ids[i], ControlKind::kOption);
+    control.choice = &choice;
+    control.option_number = static_cast<int>(i) + 1;
+    control.rule = rule;
+  }
+  choice = 1;
+}
+
+void Page::AttachTextField(int id, std::string& value, EnableRule rule) {
+  Control& control = Attach(id, ControlKind::kTextField);
+  control.bound = &value;
+  control.rule = std::move(rule);
+  ReloadField(id);
+}
+
+void Page::AttachListBox(int id, List<std::string> items, Action on_change, EnableRule rule) {
+  Attach(id, ControlKind::kListBox);
+  SetItems(id, std::move(items));
+  Control& control = *Get(id);
+  control.on_change = std::move(on_change);
+  control.rule = std::move(rule);
+}
+
+void Page::AttachComboBox(int id, List<std::string> entries, int& position, Action on_change,
+                          EnableRule rule) {
+  Control& control = Attach(id, ControlKind::kComboBox);
+  control.items = entries.Clone();
+  control.position = &position;
+  control.on_change = std::move(on_change);
+  control.rule = std::move(rule);
+}
+
+void Page::SetInit(Action init) {
+  init_ = std::move(init);
+}
+
+// --- what callbacks do ----------------------------------------------------------------------
+
+void Page::SetText(int id, std::string text) {
+  Control* control = Get(id);
+  if (control == nullptr) Fault(*template_, id, "is not on the page");
+  control->text = std::move(text);
+}
+
+void Page::SetTitle(std::string title) {
+  title_ = std::move(title);
+}
+
+void Page::EvaluateRules() {
+  for (Control& control : controls_) {
+    if (!control.attached) {
+      control.enabled = !control.tmpl->disabled;
+    } else {
+      control.enabled = control.rule ? control.rule() : true;
+    }
+  }
+}
+
+void Page::ReloadField(int id) {
+  Control& control = Expect(id, ControlKind::kTextField);
+  if (control.bound == nullptr) Fault(*template_, id, "is not bound to a value");
+  control.field = *control.bound;
+  control.width = control.field.size();
+}
+
+void Page::SetItems(int id, List<std::string> items) {
+  Control& box = Expect(id, ControlKind::kListBox);
+  // The box holds its own copy of the texts, as shown: later changes of the page's list
+  // reach the box only through SetItems again.
+  box.items = items.Clone();
+  box.selected.assign(box.items.Len(), false);
+}
+
+void Page::SelectItem(int id, std::size_t pos, bool on) {
+  Control& box = Expect(id, ControlKind::kListBox);
+  if (pos == 0 || pos > box.items.Len()) Fault(*template_, id, "has no item at that position");
+  box.selected[pos - 1] = on;
+}
+
+List<std::string> Page::SelectedTexts(int id) const {
+  const Control& box = Expect(id, ControlKind::kListBox);
+  List<std::string> texts;
+  for (std::size_t pos = 1; pos <= box.items.Len(); ++pos) {
+    if (IsSelected(box, pos)) texts.Append(box.items.At(pos));
+  }
+  return texts;
+}
+
+std::size_t Page::SelectedCount(int id) const {
+  const Control& box = Expect(id, ControlKind::kListBox);
+  std::size_t count = 0;
+  for (std::size_t pos = 1; pos <= box.items.Len(); ++pos) count += IsSelected(box, pos) ? 1 : 0;
+  return count;
+}
+
+std::size_t Page::ItemCount(int id) const {
+  return Expect(id, ControlKind::kListBox).items.Len();
+}
+
+void Page::RunChange(int id) {
+  const Control& box = Expect(id, ControlKind::kListBox);
+  if (box.items.Empty()) return;
+  RunCallback(box.on_change);
+}
+
+std::string Page::ChooseFolder(const std::string& title) {
+  return CurrentDisplay().ChooseFolder(*this, title);
+}
+
+void Page::End() {
+  ended_ = true;
+}
+
+void Page::Activate() {
+  CurrentDisplay().Run(*this);
+}
+
+void Page::RunInit() {
+  if (init_done_) return;
+  init_done_ = true;
+  EvaluateRules();
+  if (init_) {
+    RunCallback(init_);
+    // The init callback may change values that rules depend on (a reloaded field).
+    EvaluateRules();
+  }
+}
+
+// --- user events ----------------------------------------------------------------------------
+
+EventError Page::Click(int id) {
+  Control* button = nullptr;
+  EventError error = Usable(id, &button);
+  if (error.empty() && button->tmpl->kind != ControlKind::kPushButton &&
+      button->tmpl->kind != ControlKind::kPictureButton) {
+    error = NotA(*button, "a push button");
+  }
+  if (!error.empty()) return error;
+  RunCallback(button->action);
+  AfterClick();
+  return {};
+}
+
+EventError Page::Toggle(int id) {
+  Control* box = nullptr;
+  EventError error = Usable(id, ControlKind::kCheckBox, &box);
+  if (!error.empty()) return error;
+  if (box->check != nullptr) *box->check = !*box->check;
+  RunCallback(box->on_change);
+  AfterClick();
+  return {};
+}
+
+EventError Page::ChooseOption(int id) {
+  Control* option = nullptr;
+  EventError error = Usable(id, ControlKind::kOption, &option);
+  if (!error.empty()) return error;
+  if (option->choice != nullptr) *option->choice = option->option_number;
+  AfterClick();
+  return {};
+}
+
+EventError Page::EditField(int id, std::string_view text) {
+  Control* field = nullptr;
+  EventError error = Usable(id, ControlKind::kTextField, &field);
+  if (!error.empty()) return error;
+  field->field = Pad(text, field->width);
+  return {};
+}
+
+EventError Page::LeaveControl(int id) {
+  Control* control = nullptr;
+  EventError error = Usable(id, &control);
+  if (!error.empty()) return error;
+  if (control->tmpl->kind == ControlKind::kTextField && control->bound != nullptr) {
+    *control->bound = control->field;
+  }
+  if (!ended_) EvaluateRules();
+  return {};
+}
+
+EventError Page::ClickItem(int id, std::size_t pos) {
+  Control* box = nullptr;
+  EventError error = Usable(id, ControlKind::kListBox, &box);
+  if (!error.empty()) return error;
+  if (pos == 0 || pos > box->items.Len()) {
+    return "list box " + std::to_string(id) + " has no item " + std::to_string(pos);
+  }
+  box->selected.resize(box->items.Len(), false);
+  box->selected[pos - 1] = !box->selected[pos - 1];
+  RunChange(id);
+  return {};
+}
+
+EventError Page::PickEntry(int id, std::size_t pos) {
+  Control* combo = nullptr;
+  EventError error = Usable(id, ControlKind::kComboBox, &combo);
+  if (!error.empty()) return error;
+  if (pos == 0 || pos > combo->items.Len()) {
+    return "combo box " + std::to_string(id) + " has no entry " + std::to_string(pos);
+  }
+  const int picked = static_cast<int>(pos);
+  if (combo->position == nullptr || *combo->position == picked) return {};
+  *combo->position = picked;
+  RunCallback(combo->on_change);
+  return {};
+}
+
+void Page::Escape() {
+  End();
+}
+
+// --- lookup ---------------------------------------------------------------------------------
+
+const Control* Page::Find(int id) const {
+  for (const Control& control : controls_) {
+    if (control.tmpl->id == id) return &control;
+  }
+  return nullptr;
+}
+
+Control* Page::Get(int id) {
+  return const_cast<Control*>(std::as_const(*this).Find(id));
+}
+
+Control& Page::Attach(int id, ControlKind kind) {
+  Control& control = Expect(id, kind);
+  control.attached = true;
+  control.enabled = true;
+  return control;
+}
+
+Control& Page::Expect(int id, ControlKind kind) {
+  return const_cast<Control&>(std::as_const(*this).Expect(id, kind));
+}
+
+const Control& Page::Expect(int id, ControlKind kind) const {
+  const Control* control = Find(id);
+  if (control == nullptr) Fault(*template_, id, "is not on the page");
+  if (control->tmpl->kind != kind) {
+    Fault(*template_, id, std::string("is not ") + KindName(kind));
+  }
+  return *control;
+}
+
+EventError Page::Usable(int id, Control** out) {
+  if (ended_) return "page " + template_->key + " has ended";
+  Control* control = Get(id);
+  const std::string name = "control " + std::to_string(id);
+  if (control == nullptr) return name + " is not on page " + template_->key;
+  if (!control->enabled) return name + " of page " + template_->key + " is disabled";
+  *out = control;
+  return {};
+}
+
+EventError Page::Usable(int id, ControlKind kind, Control** out) {
+  EventError error = Usable(id, out);
+  if (error.empty() && (*out)->tmpl->kind != kind) return NotA(**out, KindName(kind));
+  return error;
+}
+
+EventError Page::NotA(const Control& control, const char* kind) {
+  return "control " + std::to_string(control.tmpl->id) + " is " + KindName(control.tmpl->kind) +
+         ", not " + kind;
+}
+
+void Page::AfterClick() {
+  // A click that ended the page (a navigation button) leaves nothing to re-evaluate.
+  if (!ended_) EvaluateRules();
+}
+
+}  // namespace quillet
