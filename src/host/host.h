@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/text.h"
@@ -21,6 +22,12 @@ struct DirEntry {
   std::string time;        // last write, local time, HH:MM:SS
   std::string attributes;  // attribute letters in the fixed order R H S V D A E T P L C O X M
   std::string id;          // identity of a directory (device and inode); empty when unknown
+};
+
+/// What one read of a directory gives a tree walk: its sub-directories and its wanted files.
+struct WalkRead {
+  std::vector<DirEntry> dirs;   // directories whose names match the directory pattern
+  std::vector<DirEntry> files;  // files matching the file patterns, pattern-major
 };
 
 /// Outcome of writing one file: whether it was written and, if not, where and why.
@@ -83,6 +90,19 @@ class Host {
                                               bool directories) const = 0;
   /// Directory listing for one mask: its directory part, then its last part as the pattern.
   std::vector<DirEntry> Directory(const std::string& mask, bool directories) const;
+  /// Reads directory `dir` for a tree walk: the directories whose names match `dir_pattern`
+  /// and, pattern-major, the files matching `file_patterns`, each in the host's order. A file
+  /// that matches no file pattern is not returned, so a host that reads the directory once
+  /// need not look up its size or date. This version reads once per kind of entry.
+  virtual WalkRead ListForWalk(const std::string& dir, const std::string& dir_pattern,
+                               const std::vector<std::string>& file_patterns) const {
+    WalkRead read;
+    for (DirEntry& entry : ListDirectory(dir, {dir_pattern}, true)) {
+      if (entry.attributes.find('D') != std::string::npos) read.dirs.push_back(std::move(entry));
+    }
+    if (!file_patterns.empty()) read.files = ListDirectory(dir, file_patterns, false);
+    return read;
+  }
   /// Identity (device and inode) of a directory; empty when it cannot be read.
   virtual std::string DirIdentity(const std::string& dir) const = 0;
 

@@ -1,0 +1,116 @@
+#include "scan/build_lists.h"
+
+#include <vector>
+
+#include "host/text.h"
+
+namespace quillet {
+namespace {
+
+// The object file of a source: the object directory, the source's name, "." and the object
+// extension that `object_ext` gives for the source's extension.
+template <class ObjectExt>
+void ToObjectPaths(const List<std::string>& paths, const std::string& obj, ObjectExt object_ext) {
+  for (std::string& path : paths) {
+    const PathParts parts = SplitPath(path);
+    path = obj + parts.name + "." + object_ext(PartFrom(parts.ext, 2));
+  }
+}
+
+// Takes the C sources out of `sources` (the list stays the same list) and returns them, both
+// in the order they had.
+List<std::string> TakeCSources(const List<std::string>& sources) {
+  std::vector<std::string> c_sources;
+  std::vector<std::string> others;
+  for (const std::string& path : sources) (IsCSource(path) ? c_sources : others).push_back(path);
+  sources.Assign(std::move(others));
+  return List<std::string>(std::move(c_sources));
+}
+
+// Fills aPrgs/aObjs from the .prg sources and aCs/aObjsc from the C sources.
+void FillBuildLists(const List<std::string>& prgs, const List<std::string>& c_sources,
+                    const std::string& obj, TQuillet& project) {
+  const int prg_mode = project.lGcc ? 3 : 2;
+  const int c_mode = project.lGcc ? 1 : 2;
+  project.aPrgs = prgs.Clone();
+  project.aObjs = prgs.Clone();
+  ToObjectPaths(project.aObjs, obj, [&](std::string_view ext) { return EXTE(ext, prg_mode); });
+  project.aCs = c_sources.Clone();
+  project.aObjsc = c_sources.Clone();
+  ToObjectPaths(project.aObjsc, obj, [&](std::string_view ext) { return EXTEN(ext, c_mode); });
+}
+
+// Moves the main file to the front: the first element equal to it but for letter case goes,
+// and the main file, as written in cTopfile, stands at position 1.
+void MainFileFirst(const List<std::string>& paths, const std::string& top) {
+  if (top.empty()) return;
+  const std::string wanted = Lower(top);
+  std::vector<std::string>& items = paths.Items();
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    if (Lower(*it) != wanted) continue;
+    items.erase(it);
+    items.insert(items.begin(), top);
+    return;
+  }
+}
+
+}  // namespace
+
+bool IsCSource(std::string_view path) {
+  const std::string ext = SplitPath(path).ext;
+  return ext == ".c" || ext == ".C";
+}
+
+std::string EXTE(std::string_view ext, int mode) {
+  if (Lower(ext) != "prg") return "";
+  switch (mode) {
+    case 1:
+      return "c";
+    case 2:
+      return "obj";
+    case 3:
+      return "o";
+    default:
+      return "";
+  }
+}
+
+std::string EXTEN(std::string_view ext, int mode) {
+  if (ext != "c" && ext != "C") return "";
+  switch (mode) {
+    case 1:
+      return "o";
+    case 2:
+      return "obj";
+    default:
+      return "";
+  }
+}
+
+void BUILDLIBFILES(const List<std::string>& selection, TQuillet& project) {
+  const std::string obj = Trim(project.cObj);
+  project.aOut = selection;
+  const List<std::string> c_sources = TakeCSources(selection);
+  Sort(selection);
+  FillBuildLists(selection, c_sources, obj, project);
+}
+
+void BUILDFILES(const List<std::string>& selection, TQuillet& project) {
+  project.cObj = Trim(project.cObj);
+  project.aOut = selection;
+  Sort(selection);
+  const List<std::string> c_sources = TakeCSources(selection);
+  const List<std::string> prgs = selection.Clone();
+  MainFileFirst(prgs, project.cTopfile);
+  FillBuildLists(prgs, c_sources, project.cObj, project);
+}
+
+List<std::string> BUILDMAINFILES(TQuillet& project) {
+  project.cObj = Trim(project.cObj);
+  List<std::string> candidates = project.aOut.Clone();
+  Sort(candidates);
+  TakeCSources(candidates);
+  return candidates;
+}
+
+}  // namespace quillet

@@ -1,0 +1,73 @@
+#include "scan/dir_macros.h"
+
+#include "host/host.h"
+#include "host/text.h"
+#include "scan/tree_walk.h"
+
+namespace quillet {
+namespace {
+
+// The separators of a path that the user typed on this host.
+bool IsSeparator(const Host& host, char c) {
+  return c == '/' || (!host.IsLinux() && c == '\\');
+}
+
+// The current directory as a path that DirChange can return to from anywhere.
+std::string CurrentDirPath(const Host& host) {
+  const std::string drive = host.CurDrive();
+  return (drive.empty() ? "" : drive + ":") + host.Separator() + host.CurDir();
+}
+
+// Enters the object directory for a moment to see whether it is there; when it is not, makes
+// it together with every missing directory above it. Failures are not reported: the make file
+// then names a directory that the make run cannot use, as when the user typed a bad name.
+void PrepareObjectDir(Host& host, const std::string& obj) {
+  const std::string back = CurrentDirPath(host);
+  if (host.DirChange(obj) == 0) {
+    host.DirChange(back);
+    return;
+  }
+  for (std::size_t pos = 1; pos < obj.size(); ++pos) {
+    if (IsSeparator(host, obj[pos]) && !IsSeparator(host, obj[pos - 1])) {
+      host.MakeDir(obj.substr(0, pos));
+    }
+  }
+  host.MakeDir(obj);
+}
+
+}  // namespace
+
+std::string SrcMacroName(std::size_t n) {
+  return "SRC" + (n < 100 ? TwoDigit(static_cast<long long>(n)) : std::to_string(n));
+}
+
+List<DirMacro> GETSOURCEDIRMACROS() {
+  const std::string base = BasePath();
+  List<DirMacro> macros;
+  std::size_t n = 0;
+  for (const WalkedDir& dir : WalkTree(base)) {
+    macros.Append({SrcMacroName(++n), RelativeDir(dir.path, base), false});
+  }
+  return macros;
+}
+
+void SETSOURCEMACROS(TQuillet& project) {
+  Host& host = CurrentHost();
+  project.cObj = Trim(project.cObj);
+  if (!project.cObj.empty()) PrepareObjectDir(host, project.cObj);
+  project.aMacros = GETSOURCEDIRMACROS();
+
+  // One separator ends the object directory, however often the page is left with Next.
+  project.cObj = Trim(project.cObj);
+  if (project.cObj.empty()) return;
+  const char last = project.cObj.back();
+  if (last != '\\' && last != '/') project.cObj += host.Separator();
+
+  // Only the directory that is the object directory becomes OBJ, not every one whose text
+  // happens to occur inside it.
+  for (DirMacro& macro : project.aMacros) {
+    if (macro.dir == project.cObj) macro.name = "OBJ";
+  }
+}
+
+}  // namespace quillet

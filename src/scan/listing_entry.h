@@ -1,0 +1,25 @@
+// Listing entries: the one line of text per file that the listings show and from which the
+// selection operations take the file's path back.
+//
+// An entry is the path field, the size right-aligned in 8 characters (wider, after one blank,
+// from 10,000,000 bytes on), two blanks, the date MM/DD/YY, two blanks and the time HH:MM:SS.
+// A path holding a blank or a double quote is written in double quotes, a double quote inside
+// it twice; every other path is written as it is, so the path ends at the entry's first blank.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/host.h"
+
+namespace quillet {
+
+/// The entry of `file` under `path`: the path itself (recursive form), or filled with blanks
+/// to 18 characters when it is shorter (flat form).
+std::string FormatEntry(const std::string& path, const DirEntry& file, bool flat);
+
+/// The path of the file that a listing entry names: the quoted path when the entry begins with
+/// a double quote, else the text before the first blank. A bare path gives itself.
+std::string EntryPath(std::string_view entry);
+
+}  // namespace quillet

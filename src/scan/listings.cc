@@ -1,0 +1,74 @@
+#include "scan/listings.h"
+
+#include <algorithm>
+
+#include "host/text.h"
+#include "scan/listing_entry.h"
+#include "scan/tree_walk.h"
+
+namespace quillet {
+namespace {
+
+// A file is listed when its upper-case name holds one of the marks and no control character.
+bool Listed(const DirEntry& file, const std::vector<std::string>& marks) {
+  if (!IsListableName(file.name)) return false;
+  const std::string upper = Upper(file.name);
+  return std::any_of(marks.begin(), marks.end(),
+                     [&](const std::string& mark) { return FindFirst(mark, upper) != 0; });
+}
+
+// The listing of the files matching `patterns` whose names pass `marks`.
+List<std::string> ListFiles(const std::vector<std::string>& patterns,
+                            const std::vector<std::string>& marks, bool recursive) {
+  const std::string base = BasePath();
+  List<std::string> listing;
+  if (!recursive) {
+    // The flat form shows only the current directory's files, so only it is read.
+    for (const DirEntry& file : CurrentHost().ListDirectory(base, patterns, false)) {
+      if (Listed(file, marks)) listing.Append(FormatEntry(file.name, file, true));
+    }
+    return listing;
+  }
+  std::vector<WalkedDir> dirs = WalkTree(base, patterns);
+  std::sort(dirs.begin(), dirs.end(),
+            [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.path, b.path); });
+  for (const WalkedDir& dir : dirs) {
+    const std::string rel = RelativeDir(dir.path, base);
+    for (const DirEntry& file : dir.files) {
+      if (Listed(file, marks)) listing.Append(FormatEntry(rel + file.name, file, false));
+    }
+  }
+  return listing;
+}
+
+}  // namespace
+
+List<std::string> GETSOURCEFILES(bool recursive) {
+  return ListFiles({"*.prg", "*.c"}, {".PRG", ".C"}, recursive);
+}
+
+List<std::string> GETRESFILES(bool recursive) {
+  return ListFiles({"*.rc"}, {".RC"}, recursive);
+}
+
+List<DirEntry> DIR_MULTI(const std::string& masks, const std::string& attributes) {
+  const Host& host = CurrentHost();
+  const std::size_t last = masks.find_last_of(host.IsLinux() ? "/" : "\\/:");
+  const std::size_t patterns_at = last == std::string::npos ? 0 : last + 1;
+  const List<std::string> pieces = LISTASARRAY2(std::string_view(masks).substr(patterns_at), '|');
+  const bool directories = Upper(attributes).find('D') != std::string::npos;
+  return List<DirEntry>(
+      host.ListDirectory(masks.substr(0, patterns_at), pieces.Items(), directories));
+}
+
+List<std::string> LISTASARRAY2(std::string_view text, char delimiter) {
+  List<std::string> pieces;
+  for (std::size_t at; (at = text.find(delimiter)) != std::string_view::npos;
+       text.remove_prefix(at + 1)) {
+    pieces.Append(Trim(text.substr(0, at)));
+  }
+  pieces.Append(Trim(text));
+  return pieces;
+}
+
+}  // namespace quillet

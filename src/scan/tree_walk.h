@@ -1,0 +1,39 @@
+// The walk of the directory tree below the current directory: the sub-directories of one
+// directory (GETDIRS) and the breadth-first walk that the directory macros and the listings share.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/host.h"
+#include "host/list.h"
+
+namespace quillet {
+
+/// Where every walk starts: the separator, the current directory, the separator ("\work\proj\").
+std::string BasePath();
+/// A directory path of the walk without the base path in front ("" for the base itself).
+std::string RelativeDir(const std::string& path, const std::string& base);
+/// False for a name holding a control character (a byte below 32, or 127): such names are
+/// neither walked nor listed, since written into a make file they would start lines of their own.
+bool IsListableName(std::string_view name);
+
+/// The directory paths (dir + name + separator) of the sub-directories of `dir` that the walk
+/// enters, in the host's order: not read-only, not hidden, name not beginning with ".".
+List<std::string> GETDIRS(const std::string& dir);
+
+/// A directory reached by the walk, with those of its files that matched the walk's file patterns.
+struct WalkedDir {
+  std::string path;
+  std::vector<DirEntry> files;
+};
+
+/// Walks the tree breadth-first from `base`: the base first, then the sub-directories (GETDIRS)
+/// of each directory of the list in turn. Each directory is read once, for its sub-directories
+/// and its files matching `file_patterns` (pattern-major). A directory reached again through a
+/// link is not walked a second time.
+std::vector<WalkedDir> WalkTree(const std::string& base,
+                                const std::vector<std::string>& file_patterns = {});
+
+}  // namespace quillet
