@@ -1,26 +1,12 @@
 // Lookup of the dialog templates by number or name.
 #include "resources/templates.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "resources/resource_names.h"
 #include "resources/template_groups.h"
 
 namespace quillet {
-namespace {
-
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Template names compare without letter case ("wizard2" names WIZARD2).
-bool SameKey(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return LowerAscii(x) == LowerAscii(y);
-         });
-}
-
-}  // namespace
 
 ControlTemplate Row(int id, ControlKind kind, std::string text, int x, int y, int w, int h,
                     unsigned style) {
@@ -54,7 +40,7 @@ const std::vector<DialogTemplate>& AllTemplates() {
 
 const DialogTemplate* FindTemplate(std::string_view key) {
   for (const DialogTemplate& dialog : AllTemplates()) {
-    if (SameKey(dialog.key, key)) return &dialog;
+    if (SameResourceName(dialog.key, key)) return &dialog;
   }
   return nullptr;
 }
