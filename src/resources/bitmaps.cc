@@ -137,8 +137,8 @@ std::string EncodeBmp(std::span<const std::string_view> rows) {
   Put16(out, 4);       // bits per pixel
   Put32(out, 0);       // no compression
   Put32(out, image_size);
-  Put32(out, 0);   // horizontal resolution: unspecified
-  Put32(out, 0);   // vertical resolution: unspecified
+  Put32(out, 0);   // horizontal resolution: none given
+  Put32(out, 0);   // vertical resolution: none given
   Put32(out, 16);  // colours used
   Put32(out, 0);   // all colours important
 
