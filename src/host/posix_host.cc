@@ -50,15 +50,62 @@ DirEntry EntryOf(std::string name, const struct stat& st, bool link) {
   return entry;
 }
 
-// One name read from a directory, with its place in the listing order and what readdir told.
+// One name read from a directory that at least one pattern wants, with what readdir told.
 struct Candidate {
+  int rank;         // 0 for ".", 1 for "..", 2 for every other name: the dot entries come first
   std::string key;  // the name with ASCII letters upper-cased
   std::string name;
   unsigned char type;
+  std::vector<bool> wanted;  // per pattern
 };
 
 bool ListingOrder(const Candidate& a, const Candidate& b) {
+  if (a.rank != b.rank) return a.rank < b.rank;
   return a.key != b.key ? a.key < b.key : a.name < b.name;
+}
+
+bool AtRoot(int dir_fd) {
+  struct stat self {};
+  struct stat root {};
+  return fstat(dir_fd, &self) == 0 && stat("/", &root) == 0 && Identity(self) == Identity(root);
+}
+
+// The one readdir pass: the names some pattern wants, without hidden names (those beginning
+// with ".", except "." and ".." outside "/" when directories are wanted) and without what
+// readdir already tells is an unwanted directory. Nothing is looked up here.
+std::vector<Candidate> ReadCandidates(DIR* stream, const std::vector<std::string>& patterns,
+                                      bool directories) {
+  const bool dots_wanted = directories && !AtRoot(dirfd(stream));
+  std::vector<Candidate> candidates;
+  while (const dirent* item = readdir(stream)) {
+    const std::string name = item->d_name;
+    const int rank = name == "." ? 0 : name == ".." ? 1 : 2;
+    if (rank < 2 ? !dots_wanted : name[0] == '.') continue;
+    if (item->d_type == DT_DIR && !directories) continue;
+    std::vector<bool> wanted(patterns.size());
+    bool any = false;
+    for (std::size_t p = 0; p < patterns.size(); ++p) {
+      wanted[p] = MaskMatches(patterns[p], name);
+      any = any || wanted[p];
+    }
+    if (any) candidates.push_back({rank, Upper(name), name, item->d_type, std::move(wanted)});
+  }
+  return candidates;
+}
+
+// The entry of a wanted name (one stat, following links), or nullopt for a dangling link, a
+// name gone meanwhile, an unwanted directory, or anything that is neither file nor directory.
+std::optional<DirEntry> Examine(int dir_fd, const Candidate& candidate, bool directories) {
+  struct stat st {};
+  if (fstatat(dir_fd, candidate.name.c_str(), &st, 0) != 0) return std::nullopt;
+  if (S_ISDIR(st.st_mode) ? !directories : !S_ISREG(st.st_mode)) return std::nullopt;
+  bool link = candidate.type == DT_LNK;
+  if (candidate.type == DT_UNKNOWN) {
+    struct stat own {};
+    link = fstatat(dir_fd, candidate.name.c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(own.st_mode);
+  }
+  return EntryOf(candidate.name, st, link);
 }
 
 int ErrorNumber() {
@@ -106,53 +153,18 @@ std::vector<DirEntry> PosixHost::ListDirectory(const std::string& dir,
   std::vector<DirEntry> entries;
   DIR* stream = opendir(dir.empty() ? "." : dir.c_str());
   if (stream == nullptr) return entries;
-  const int dir_fd = dirfd(stream);
-
-  // "." and ".." belong to every directory but "/"; every other name beginning with "." is hidden.
-  struct stat self {};
-  struct stat root {};
-  const bool at_root =
-      fstat(dir_fd, &self) == 0 && stat("/", &root) == 0 && Identity(self) == Identity(root);
-  std::vector<Candidate> dots;
-  std::vector<Candidate> names;
-  while (const dirent* item = readdir(stream)) {
-    const std::string name = item->d_name;
-    if (name == "." || name == "..") {
-      if (directories && !at_root) dots.push_back({name, name, DT_DIR});
-    } else if (name[0] != '.' && !(item->d_type == DT_DIR && !directories)) {
-      names.push_back({Upper(name), name, item->d_type});
-    }
-  }
-  std::sort(dots.begin(), dots.end(), ListingOrder);
-  std::sort(names.begin(), names.end(), ListingOrder);
-  names.insert(names.begin(), dots.begin(), dots.end());
-
-  // Only names that some pattern wants are looked at more closely; each of them once.
-  std::vector<std::vector<bool>> wanted(patterns.size(), std::vector<bool>(names.size()));
-  std::vector<std::optional<DirEntry>> found(names.size());
-  for (std::size_t n = 0; n < names.size(); ++n) {
-    bool any = false;
-    for (std::size_t p = 0; p < patterns.size(); ++p) {
-      wanted[p][n] = MaskMatches(patterns[p], names[n].name);
-      any = any || wanted[p][n];
-    }
-    if (!any) continue;
-    struct stat st {};
-    if (fstatat(dir_fd, names[n].name.c_str(), &st, 0) != 0) continue;  // dangling link, or gone
-    if (S_ISDIR(st.st_mode) ? !directories : !S_ISREG(st.st_mode)) continue;
-    bool link = names[n].type == DT_LNK;
-    if (names[n].type == DT_UNKNOWN) {
-      struct stat own {};
-      link = fstatat(dir_fd, names[n].name.c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0 &&
-             S_ISLNK(own.st_mode);
-    }
-    found[n] = EntryOf(names[n].name, st, link);
+  std::vector<Candidate> candidates = ReadCandidates(stream, patterns, directories);
+  std::sort(candidates.begin(), candidates.end(), ListingOrder);
+  std::vector<std::optional<DirEntry>> found;
+  found.reserve(candidates.size());
+  for (const Candidate& candidate : candidates) {
+    found.push_back(Examine(dirfd(stream), candidate, directories));
   }
   closedir(stream);
 
   for (std::size_t p = 0; p < patterns.size(); ++p) {
-    for (std::size_t n = 0; n < names.size(); ++n) {
-      if (wanted[p][n] && found[n]) entries.push_back(*found[n]);
+    for (std::size_t n = 0; n < candidates.size(); ++n) {
+      if (candidates[n].wanted[p] && found[n]) entries.push_back(*found[n]);
     }
   }
   return entries;

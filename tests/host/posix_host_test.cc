@@ -66,9 +66,11 @@ TEST_F(PosixHostTest, ListsInCaseFoldedOrderWithoutHiddenNames) {
 
 TEST_F(PosixHostTest, RelativeDirectoriesAndMissingOnes) {
   tmp.WriteFile("sub/x.prg", "");
+  tmp.WriteFile("odd:na\\me/y.prg", "");
   ScopedCwd cwd(tmp.path());
   EXPECT_EQ(NamesOf(host.Directory("sub/*.prg", false)), (Names{"x.prg"}));
-  EXPECT_EQ(NamesOf(host.Directory("*", true)), (Names{".", "..", "sub"}));
+  EXPECT_EQ(NamesOf(host.Directory("odd:na\\me/*.prg", false)), (Names{"y.prg"}));
+  EXPECT_EQ(NamesOf(host.Directory("*", true)), (Names{".", "..", "odd:na\\me", "sub"}));
   EXPECT_EQ(NamesOf(host.ListDirectory("", {"*"}, false)), Names{});
   EXPECT_TRUE(host.Directory("missing/*", true).empty());
   EXPECT_TRUE(host.Directory("sub/x.prg/*", true).empty());
