@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "scan/tree_walk.h"
+#include "scan_printers.h"
 #include "support/memory_host.h"
 
 namespace quillet {

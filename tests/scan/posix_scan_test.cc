@@ -1,0 +1,164 @@
+// The walk, the macros and the listings on the real file system through the POSIX host, with a
+// fixture tree made in a temporary directory for each test.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <optional>
+
+#include "scan/dir_macros.h"
+#include "scan/listing_entry.h"
+#include "scan/listings.h"
+#include "scan/selection.h"
+#include "scan_printers.h"
+#include "support/temp_dir.h"
+
+namespace quillet {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Gives a file the last-write time 21 December 2002, 10:11:12 local time.
+void SetExampleTime(const std::string& path) {
+  std::tm local{};
+  local.tm_year = 102;
+  local.tm_mon = 11;
+  local.tm_mday = 21;
+  local.tm_hour = 10;
+  local.tm_min = 11;
+  local.tm_sec = 12;
+  local.tm_isdst = -1;
+  const timespec times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// A file of the fixture tree with the example time.
+void AddFile(const TempDir& dir, const std::string& rel, std::size_t size = 0) {
+  SetExampleTime(dir.WriteFile(rel, std::string(size, 'x')));
+}
+
+// Makes a directory read-only for the test, and writable again afterwards so it can be removed.
+class ReadOnlyDir {
+ public:
+  explicit ReadOnlyDir(std::string path) : path_(std::move(path)) { chmod(path_.c_str(), 0555); }
+  ~ReadOnlyDir() { chmod(path_.c_str(), 0755); }
+
+ private:
+  std::string path_;
+};
+
+class PosixScanTest : public ::testing::Test {
+ protected:
+  // main.prg, util.prg, obj, src (a.prg, b.c, sub/s.prg), src2, and what must not be listed.
+  PosixScanTest() {
+    AddFile(tree_, "main.prg", 4567);
+    AddFile(tree_, "util.prg", 3);
+    AddFile(tree_, "a.cpp");
+    AddFile(tree_, ".x.prg");
+    AddFile(tree_, "bad\nname.prg");
+    tree_.MakeDirs("obj");
+    AddFile(tree_, "src/b.c", 1);
+    AddFile(tree_, "src/a.prg", 123);
+    AddFile(tree_, "src/sub/s.prg");
+    AddFile(tree_, "src2/t.prg");
+    AddFile(tree_, ".hidden/h.prg");
+    AddFile(tree_, "ro/r.prg");
+    AddFile(tree_, "a|b/p.prg");
+    AddFile(tree_, "My Files/old main.prg");
+    read_only_.emplace(tree_.path() + "/ro");
+  }
+
+  TempDir tree_;
+  ScopedCwd cwd_{tree_.path()};
+  std::optional<ReadOnlyDir> read_only_;
+};
+
+TEST_F(PosixScanTest, SourceListingInSortedDirectoryOrder) {
+  // "/" sorts below digits and letters: src/, src/sub/, src2/.
+  EXPECT_EQ(
+      GETSOURCEFILES().Items(),
+      (Texts{"main.prg    4567  12/21/02  10:11:12", "util.prg       3  12/21/02  10:11:12",
+             "\"My Files/old main.prg\"       0  12/21/02  10:11:12",
+             "a|b/p.prg       0  12/21/02  10:11:12", "src/a.prg     123  12/21/02  10:11:12",
+             "src/b.c       1  12/21/02  10:11:12", "src/sub/s.prg       0  12/21/02  10:11:12",
+             "src2/t.prg       0  12/21/02  10:11:12"}));
+  EXPECT_EQ(GETSOURCEFILES(false).Items(),
+            (Texts{"main.prg              4567  12/21/02  10:11:12",
+                   "util.prg                 3  12/21/02  10:11:12"}));
+}
+
+TEST_F(PosixScanTest, MacrosFollowTheWalkAndTheObjectDirectoryIsFound) {
+  TQuillet project;
+  SETSOURCEMACROS(project);
+  EXPECT_EQ(project.cObj, "obj/");
+  EXPECT_EQ(project.aMacros.Items(), (std::vector<DirMacro>{{"SRC01", "", false},
+                                                            {"SRC02", "a|b/", false},
+                                                            {"SRC03", "My Files/", false},
+                                                            {"OBJ", "obj/", false},
+                                                            {"SRC05", "src/", false},
+                                                            {"SRC06", "src2/", false},
+                                                            {"SRC07", "src/sub/", false}}));
+}
+
+TEST_F(PosixScanTest, NestedObjectDirectoryIsMadeAndTheCurrentDirectoryKept) {
+  TQuillet project;
+  project.cObj = Pad("out/obj", 43);
+  SETSOURCEMACROS(project);
+  EXPECT_EQ(project.cObj, "out/obj/");
+  struct stat st {};
+  EXPECT_EQ(stat((tree_.path() + "/out/obj").c_str(), &st), 0);
+  EXPECT_EQ("/" + CurrentHost().CurDir(), tree_.path());
+  ASSERT_GE(project.aMacros.Len(), 3u);
+  EXPECT_EQ(project.aMacros.At(5), (DirMacro{"SRC05", "out/", false}));
+  // Breadth first: out/obj comes before src/sub, the last directory of the second level.
+  EXPECT_EQ(project.aMacros.At(8), (DirMacro{"OBJ", "out/obj/", false}));
+  EXPECT_EQ(project.aMacros.At(9), (DirMacro{"SRC09", "src/sub/", false}));
+}
+
+TEST_F(PosixScanTest, PathsWithBlanksOrBarsReachTheSelectionWhole) {
+  const List<std::string> selection;
+  ADDALLFILES(GETSOURCEFILES(), selection);
+  EXPECT_EQ(selection.Items(), (Texts{"main.prg", "util.prg", "My Files/old main.prg", "a|b/p.prg",
+                                      "src/a.prg", "src/b.c", "src/sub/s.prg", "src2/t.prg"}));
+}
+
+TEST_F(PosixScanTest, DirMultiKeepsADirectoryHoldingABar) {
+  AddFile(tree_, "a|b/q.c");
+  Texts names;
+  for (const DirEntry& entry : DIR_MULTI("a|b/*.prg|*.c")) names.push_back(entry.name);
+  EXPECT_EQ(names, (Texts{"p.prg", "q.c"}));
+}
+
+TEST_F(PosixScanTest, LargeFilesKeepABlankBetweenPathAndSize) {
+  const std::string big = tree_.path() + "/big.prg";
+  AddFile(tree_, "big.prg");
+  ASSERT_EQ(truncate(big.c_str(), 10'000'000), 0);
+  SetExampleTime(big);
+  const Texts flat = GETSOURCEFILES(false).Items();
+  ASSERT_FALSE(flat.empty());
+  EXPECT_EQ(flat.front(), "big.prg            10000000  12/21/02  10:11:12");
+  EXPECT_EQ(EntryPath(GETSOURCEFILES().At(1)), "big.prg");
+}
+
+TEST(PosixWalkTest, LinksAreFollowedOnceAndNeverBackIntoTheTree) {
+  TempDir outside;
+  AddFile(outside, "e.prg");
+  TempDir tree;
+  AddFile(tree, "src/a.prg");
+  ASSERT_EQ(symlink(outside.path().c_str(), (tree.path() + "/ext").c_str()), 0);
+  ASSERT_EQ(symlink(outside.path().c_str(), (tree.path() + "/ext2").c_str()), 0);
+  ASSERT_EQ(symlink("..", (tree.path() + "/src/back").c_str()), 0);
+  ASSERT_EQ(symlink(".", (tree.path() + "/src/self").c_str()), 0);
+  ScopedCwd cwd(tree.path());
+  EXPECT_EQ(GETSOURCEDIRMACROS().Items(),
+            (std::vector<DirMacro>{
+                {"SRC01", "", false}, {"SRC02", "ext/", false}, {"SRC03", "src/", false}}));
+  const List<std::string> selection;
+  ADDFILES(GETSOURCEFILES(), selection);
+  EXPECT_EQ(selection.Items(), (Texts{"ext/e.prg", "src/a.prg"}));
+}
+
+}  // namespace
+}  // namespace quillet
