@@ -1,0 +1,67 @@
+#include "e2e/session_run.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "support/files.h"
+
+namespace quillet {
+
+SessionRun ReplaySession(const std::string& tree_dir, const std::string& script_dir,
+                         const std::string& script, const std::string& vl_architecture) {
+  const std::string script_path = script_dir + "/session";
+  const std::string err_path = script_dir + "/stderr";
+  std::ofstream(script_path, std::ios::binary) << script;
+
+  SessionRun run;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int null = open("/dev/null", O_WRONLY);
+    if (err < 0 || null < 0 || chdir(tree_dir.c_str()) != 0) _exit(126);
+    dup2(err, STDERR_FILENO);
+    dup2(null, STDOUT_FILENO);
+    if (vl_architecture.empty()) {
+      unsetenv("VL_ARCHITECTURE");
+    } else {
+      setenv("VL_ARCHITECTURE", vl_architecture.c_str(), 1);
+    }
+    execl(QUILLET_BINARY, "quillet", "--replay", script_path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int wait_status = 0;
+  if (pid > 0 && waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status)) {
+    run.status = WEXITSTATUS(wait_status);
+  }
+  run.err = ReadFile(err_path).value_or("");
+  return run;
+}
+
+std::set<std::string> FilesBelow(const std::string& dir) {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) {
+      files.insert(std::filesystem::relative(entry.path(), dir).generic_string());
+    }
+  }
+  return files;
+}
+
+std::vector<std::string> FileLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+}  // namespace quillet

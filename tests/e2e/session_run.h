@@ -1,0 +1,28 @@
+// Running the real quillet binary on a session script, the way a user replays one.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+/// How a replay ended: the exit status and what the program printed on standard error.
+struct SessionRun {
+  int status = -1;
+  std::string err;
+};
+
+/// Writes `script` to a file named "session" in `script_dir` and runs `quillet --replay` on it
+/// with `tree_dir` as the current directory. VL_ARCHITECTURE is set to `vl_architecture`, or
+/// unset when that is empty, so the host's environment cannot change the make files.
+SessionRun ReplaySession(const std::string& tree_dir, const std::string& script_dir,
+                         const std::string& script, const std::string& vl_architecture = "");
+
+/// The regular files below `dir`, as paths relative to it with "/" separators.
+std::set<std::string> FilesBelow(const std::string& dir);
+
+/// The lines of a written file, each without its CR LF.
+std::vector<std::string> FileLines(const std::string& bytes);
+
+}  // namespace quillet
