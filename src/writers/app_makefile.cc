@@ -109,10 +109,7 @@ void WriteFlagBlock(TQuillet& project, ToolChain chain) {
                       "ALLLIB = $(LIBFILES) comdlg32.lib shell32.lib user32.lib gdi32.lib"});
       break;
     case ToolChain::kGcc:
-      PutLine(file, std::string("CFLAG1 = ") +
-                        (linux_target ? "-I$(VL_INC_INSTALL)" : " -I$(BVC)/include") + " -c -Wall");
-      PutLine(file, std::string("CFLAG2 = ") +
-                        (linux_target ? "-L $(VL_LIB_INSTALL)" : " -L $(BVC)/lib"));
+      PutGccCFlags(file, linux_target);
       PutLines(file, {"RFLAGS = ", "LFLAGS = $(CFLAG2)", "IFLAGS = ", "LINKER = gcc", " ",
                       "ALLOBJ = $(OBJFILES)  $(OBJCFILES)", "ALLRES = $(RESFILES) ",
                       "ALLLIB = $(LIBFILES) ", ".autodepend"});

@@ -40,11 +40,7 @@ void WriteFlagBlock(TQuillet& project, ToolChain chain) {
       break;
     case ToolChain::kGcc: {
       // The C flags follow VL_ARCHITECTURE alone; the librarian also runs bare on a Linux host.
-      const bool arch_linux = ArchitectureIsLinux();
-      PutLine(file, std::string("CFLAG1 = ") +
-                        (arch_linux ? "-I$(VL_INC_INSTALL)" : " -I$(BVC)/include") + " -c -Wall");
-      PutLine(file,
-              std::string("CFLAG2 = ") + (arch_linux ? "-L $(VL_LIB_INSTALL)" : " -L $(BVC)/lib"));
+      PutGccCFlags(file, ArchitectureIsLinux());
       PutLines(file, {"RFLAGS = ", "LFLAGS = ", "IFLAGS = "});
       PutLine(file, LinuxByEnvironment(project) || CurrentHost().IsLinux()
                         ? "LINKER = ar -M "

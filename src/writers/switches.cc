@@ -1,7 +1,8 @@
-// The Velmor compiler switch string.
+// The Velmor compiler switch string and gcc's C flags.
 #include "writers/switches.h"
 
 #include "host/text.h"
+#include "writers/make_file_out.h"
 
 namespace quillet {
 
@@ -19,6 +20,13 @@ std::string VelmorSwitches(const TQuillet& project) {
   if (project.lGenppo) switches += " -p ";
   if (project.lCompMod) switches += " -m ";
   return switches;
+}
+
+void PutGccCFlags(OutFile* file, bool linux_paths) {
+  PutLine(file, std::string("CFLAG1 = ") +
+                    (linux_paths ? "-I$(VL_INC_INSTALL)" : " -I$(BVC)/include") + " -c -Wall");
+  PutLine(file,
+          std::string("CFLAG2 = ") + (linux_paths ? "-L $(VL_LIB_INSTALL)" : " -L $(BVC)/lib"));
 }
 
 }  // namespace quillet
