@@ -1,11 +1,14 @@
 // The program: reads the command line, picks the display, installs the error report and
-// runs the wizard from its start page in the current directory.
+// runs the wizard from its start page in the current directory. Without arguments the
+// wizard runs in windows; `--record FILE` does so too and writes the user's actions down as
+// a session script; `--replay FILE` runs it on such a script without any window.
 //
 // Exit status: 0 when the wizard ended normally (Cancel and Esc included), 1 when a file
 // could not be written, 2 for a command-line or replay error (nothing is written then),
 // 3 for an unexpected fault.
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,6 +22,10 @@
 #include "toolkit/session_script.h"
 #include "wizard/main_page.h"
 
+#ifdef QUILLET_WITH_WX
+#include "toolkit/wx/wx_app.h"
+#endif
+
 namespace {
 
 using namespace quillet;
@@ -29,9 +36,12 @@ constexpr int kUsageOrReplayError = 2;
 constexpr int kFault = 3;
 
 void PrintUsage(std::ostream& out) {
-  out << "Usage: quillet --replay FILE\n"
+  out << "Usage: quillet [--record FILE | --replay FILE]\n"
          "Writes make files for Velmor xBase projects, starting in the current directory.\n"
+         "Without arguments the wizard runs in windows on the desktop.\n"
          "\n"
+         "  --record FILE  run the wizard in windows and write the user's actions to the\n"
+         "                 session script FILE, which --replay repeats\n"
          "  --replay FILE  run the wizard, taking the user's actions from the session script FILE\n"
          "  --help         show this help and exit\n"
          "  --version      show the version and exit\n";
@@ -81,6 +91,21 @@ int Replay(const std::string& path) {
   return AnyWriteFailure() ? kWriteFailed : kWritten;
 }
 
+// Runs the wizard in windows, writing the session to `record_file` when one is given.
+int Windowed(const char* program, const std::string* record_file) {
+#ifdef QUILLET_WITH_WX
+  if (const std::optional<int> status = RunWindowed(program, MAIN, record_file)) return *status;
+  std::cerr << "quillet: no desktop display is available; "
+               "run a session script instead with: quillet --replay FILE\n";
+#else
+  (void)program;
+  (void)record_file;
+  std::cerr << "quillet: this build has no windowed wizard; "
+               "run a session script instead with: quillet --replay FILE\n";
+#endif
+  return kUsageOrReplayError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,11 +119,11 @@ int main(int argc, char** argv) {
     return kWritten;
   }
   if (argc == 3 && first == "--replay") return Replay(argv[2]);
-  if (argc == 1) {
-    std::cerr << "quillet: the windowed wizard is not available in this build; "
-                 "run a session script with: quillet --replay FILE\n";
-    return kUsageOrReplayError;
+  if (argc == 3 && first == "--record") {
+    const std::string record_file = argv[2];
+    return Windowed(argv[0], &record_file);
   }
+  if (argc == 1) return Windowed(argv[0], nullptr);
   std::cerr << "quillet: unknown arguments\n";
   PrintUsage(std::cerr);
   return kUsageOrReplayError;

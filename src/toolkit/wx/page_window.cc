@@ -1,0 +1,315 @@
+// The window of one page.
+#include "toolkit/wx/page_window.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/fontenum.h>
+#include <wx/odcombo.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+#include "toolkit/wx/display_text.h"
+#include "toolkit/wx/list_box_view.h"
+#include "toolkit/wx/pictures.h"
+
+namespace quillet {
+namespace {
+
+// A pop-up window with a caption bar and neither system menu nor close box; the start
+// page stays above other windows.
+long WindowStyle(const DialogTemplate& dialog) {
+  return wxCAPTION | (dialog.system_modal ? wxSTAY_ON_TOP : 0);
+}
+
+wxArrayString Entries(const List<std::string>& items) {
+  wxArrayString entries;
+  entries.reserve(items.Len());
+  for (const std::string& item : items) entries.push_back(ShownText(item));
+  return entries;
+}
+
+}  // namespace
+
+wxFont PageWindow::PageFont(const DialogTemplate& dialog) {
+  wxFontInfo info(dialog.font_points);
+  if (wxFontEnumerator::IsValidFacename(wxString::FromUTF8(dialog.font))) {
+    info.FaceName(wxString::FromUTF8(dialog.font));
+  } else {
+    info.Family(wxFONTFAMILY_SWISS);
+  }
+  return wxFont(info);
+}
+
+PageWindow::PageWindow(wxWindow* parent, const Page& page, std::function<void()> on_input)
+    : wxDialog(parent, wxID_ANY, ShownText(page.Title()), wxDefaultPosition, wxDefaultSize,
+               WindowStyle(page.Template())),
+      page_(page),
+      on_input_(std::move(on_input)) {
+  shown_title_ = GetTitle();
+  SetFont(PageFont(page.Template()));
+  // Esc and Enter are the page's: no button is pressed for them behind its back.
+  SetEscapeId(wxID_NONE);
+  SetAffirmativeId(wxID_NONE);
+  Bind(wxEVT_CHAR_HOOK, &PageWindow::OnCharHook, this);
+  Bind(wxEVT_CLOSE_WINDOW, &PageWindow::OnClose, this);
+  SetClientSize(ConvertDialogToPixels(wxSize(page.Template().w, page.Template().h)));
+  Build();
+  Sync();
+}
+
+void PageWindow::Build() {
+  const std::vector<Control>& controls = page_.Controls();
+  slots_.reserve(controls.size());
+  // Widgets are made in template order, which is also the order Tab moves in.
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const ControlTemplate& tmpl = *controls[i].tmpl;
+    const wxRect rect(ConvertDialogToPixels(wxPoint(tmpl.x, tmpl.y)),
+                      ConvertDialogToPixels(wxSize(tmpl.w, tmpl.h)));
+    Slot slot;
+    slot.index = i;
+    slots_.push_back(std::move(slot));
+    slots_.back().widget = MakeWidget(slots_.back(), rect);
+  }
+}
+
+wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
+  const Control& control = ControlOf(slot);
+  const ControlTemplate& tmpl = *control.tmpl;
+  const int id = tmpl.id;
+  const std::size_t index = slots_.size() - 1;
+  const wxPoint pos = rect.GetPosition();
+  const wxSize size = rect.GetSize();
+  wxWindow* widget = nullptr;
+  switch (tmpl.kind) {
+    case ControlKind::kStatic: {
+      long style = wxST_NO_AUTORESIZE;
+      style |= tmpl.centred ? wxALIGN_CENTRE_HORIZONTAL : wxALIGN_LEFT;
+      if (!tmpl.wraps && !tmpl.centred) style |= wxST_ELLIPSIZE_END;
+      widget = new wxStaticText(this, wxID_ANY, wxString(), pos, size, style);
+      break;
+    }
+    case ControlKind::kGroupBox:
+      widget = new wxStaticBox(this, wxID_ANY, wxString(), pos, size);
+      break;
+    case ControlKind::kPushButton:
+      widget = new wxButton(this, wxID_ANY, wxString(), pos, size);
+      widget->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
+        Queue(InputEvent(InputEvent::Kind::kClick, id));
+      });
+      break;
+    case ControlKind::kPictureButton:
+      widget = new wxBitmapButton(this, wxID_ANY, ResourceBitmap(control.picture), pos, size);
+      widget->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
+        Queue(InputEvent(InputEvent::Kind::kClick, id));
+      });
+      break;
+    case ControlKind::kPicture:
+      widget = new wxStaticBitmap(this, wxID_ANY, StretchedPicture(control.picture, size.x, size.y),
+                                  pos, size);
+      break;
+    case ControlKind::kCheckBox:
+      widget = new wxCheckBox(this, wxID_ANY, wxString(), pos, size);
+      widget->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) {
+        Queue(InputEvent(InputEvent::Kind::kToggle, id));
+      });
+      break;
+    case ControlKind::kOption: {
+      // An option starts a radio group where the template says so, and where a new choice
+      // begins, so that each choice of the page is one group of its own.
+      bool starts = tmpl.group_start;
+      const int* choice = control.choice;
+      const std::vector<Control>& controls = page_.Controls();
+      for (std::size_t i = slot.index; i-- > 0;) {
+        if (controls[i].tmpl->kind != ControlKind::kOption) continue;
+        starts = starts || controls[i].choice != choice;
+        break;
+      }
+      const bool first =
+          std::none_of(controls.begin(), controls.begin() + slot.index,
+                       [](const Control& c) { return c.tmpl->kind == ControlKind::kOption; });
+      widget = new wxRadioButton(this, wxID_ANY, wxString(), pos, size,
+                                 starts || first ? wxRB_GROUP : 0);
+      widget->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) {
+        Queue(InputEvent(InputEvent::Kind::kOption, id));
+      });
+      break;
+    }
+    case ControlKind::kTextField: {
+      // No maximum length: the model cuts or pads what is typed to the field's width, and
+      // the widget then shows exactly that.
+      auto* field = new wxTextCtrl(this, wxID_ANY, wxString(), pos, size, wxBORDER_SUNKEN);
+      field->Bind(wxEVT_TEXT, [this, index](wxCommandEvent&) { QueueEdit(slots_[index]); });
+      widget = field;
+      break;
+    }
+    case ControlKind::kListBox:
+      widget = new ListBoxView(
+          this, rect, tmpl.hscroll,
+          [this, index]() -> const Control& { return ControlOf(slots_[index]); },
+          [this, id](std::size_t item) { Queue(InputEvent(InputEvent::Kind::kItem, id, item)); });
+      break;
+    case ControlKind::kComboBox: {
+      // The template's height is the height of the open list; the closed box keeps the
+      // height it needs.
+      auto* combo = new wxOwnerDrawnComboBox(this, wxID_ANY, wxString(), pos, wxSize(size.x, -1),
+                                             wxArrayString(), wxCB_READONLY);
+      combo->SetSize(wxSize(size.x, combo->GetBestSize().y));
+      combo->SetPopupMaxHeight(size.y);
+      combo->Bind(wxEVT_COMBOBOX, [this, id, combo](wxCommandEvent&) {
+        const int picked = combo->GetSelection();
+        if (picked != wxNOT_FOUND) {
+          Queue(InputEvent(InputEvent::Kind::kPick, id, static_cast<std::size_t>(picked) + 1));
+        }
+      });
+      widget = combo;
+      break;
+    }
+  }
+  if (control.attached && id >= 0) {
+    // Leaving a control re-evaluates the rules and writes a field back.
+    wxWindow* focus_window = widget;
+    if (auto* box = dynamic_cast<ListBoxView*>(widget)) focus_window = box->InputWindow();
+    focus_window->Bind(wxEVT_KILL_FOCUS, [this, id](wxFocusEvent& event) {
+      Queue(InputEvent(InputEvent::Kind::kLeave, id));
+      event.Skip();
+    });
+  }
+  return widget;
+}
+
+void PageWindow::Sync() {
+  const wxString title = ShownText(page_.Title());
+  if (title != shown_title_) {
+    SetTitle(title);
+    shown_title_ = title;
+  }
+  for (Slot& slot : slots_) SyncSlot(slot);
+}
+
+void PageWindow::SyncSlot(Slot& slot) {
+  const Control& control = ControlOf(slot);
+  wxWindow* widget = slot.widget;
+  const ControlKind kind = control.tmpl->kind;
+  if (kind == ControlKind::kListBox) {
+    static_cast<ListBoxView*>(widget)->Sync();
+    return;
+  }
+  if (widget->IsEnabled() != control.enabled) widget->Enable(control.enabled);
+  switch (kind) {
+    case ControlKind::kStatic:
+    case ControlKind::kGroupBox:
+    case ControlKind::kPushButton:
+    case ControlKind::kCheckBox:
+    case ControlKind::kOption: {
+      const wxString text = ShownText(control.text);
+      if (text != slot.shown || slot.shown.empty()) {
+        widget->SetLabel(text);
+        if (control.tmpl->wraps) static_cast<wxStaticText*>(widget)->Wrap(widget->GetSize().x);
+        slot.shown = text;
+      }
+      if (kind == ControlKind::kCheckBox && control.check != nullptr) {
+        static_cast<wxCheckBox*>(widget)->SetValue(*control.check);
+      }
+      if (kind == ControlKind::kOption && control.choice != nullptr &&
+          *control.choice == control.option_number) {
+        auto* option = static_cast<wxRadioButton*>(widget);
+        if (!option->GetValue()) option->SetValue(true);
+      }
+      break;
+    }
+    case ControlKind::kTextField: {
+      auto* field = static_cast<wxTextCtrl*>(widget);
+      const wxString text = FieldText(control.field);
+      if (text != field->GetValue()) {
+        const long caret = slot.caret >= 0 ? slot.caret : field->GetInsertionPoint();
+        field->ChangeValue(text);
+        field->SetInsertionPoint(std::min<long>(caret, field->GetLastPosition()));
+      }
+      slot.caret = -1;
+      break;
+    }
+    case ControlKind::kComboBox: {
+      auto* combo = static_cast<wxOwnerDrawnComboBox*>(widget);
+      if (!slot.entries.SameAs(control.items) ||
+          static_cast<std::size_t>(combo->GetCount()) != control.items.Len()) {
+        combo->Set(Entries(control.items));
+        slot.entries = control.items;
+      }
+      const int position = control.position != nullptr ? *control.position : 0;
+      const int wanted = position >= 1 && static_cast<std::size_t>(position) <= control.items.Len()
+                             ? position - 1
+                             : wxNOT_FOUND;
+      if (combo->GetSelection() != wanted) combo->SetSelection(wanted);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+wxWindow* PageWindow::Widget(int id) const {
+  for (const Slot& slot : slots_) {
+    if (ControlOf(slot).tmpl->id == id) return slot.widget;
+  }
+  return nullptr;
+}
+
+std::deque<InputEvent> PageWindow::TakeInput() {
+  std::deque<InputEvent> taken;
+  taken.swap(input_);
+  return taken;
+}
+
+void PageWindow::Queue(InputEvent event) {
+  if (!on_input_) return;
+  input_.push_back(std::move(event));
+  on_input_();
+}
+
+void PageWindow::Release() {
+  on_input_ = nullptr;
+  input_.clear();
+  Hide();
+  Destroy();
+}
+
+void PageWindow::QueueEdit(Slot& slot) {
+  auto* field = static_cast<wxTextCtrl*>(slot.widget);
+  slot.caret = field->GetInsertionPoint();
+  Queue(InputEvent(InputEvent::Kind::kEdit, ControlOf(slot).tmpl->id, 0,
+                   FieldBytes(field->GetValue())));
+}
+
+void PageWindow::OnCharHook(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  if (key == WXK_ESCAPE) {
+    Queue(InputEvent(InputEvent::Kind::kEscape));
+    return;
+  }
+  if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
+    // Enter presses a push button that has the focus; anywhere else it moves the focus on,
+    // since no page has a default button.
+    if (dynamic_cast<wxButton*>(FindFocus()) != nullptr) {
+      event.Skip();
+      return;
+    }
+    wxWindow* focus = FindFocus();
+    (focus != nullptr ? focus : this)->Navigate(wxNavigationKeyEvent::IsForward);
+    return;
+  }
+  event.Skip();
+}
+
+void PageWindow::OnClose(wxCloseEvent& event) {
+  // A window closed by the window manager acts as Esc; the page decides what ends.
+  if (event.CanVeto()) event.Veto();
+  Queue(InputEvent(InputEvent::Kind::kEscape));
+}
+
+}  // namespace quillet

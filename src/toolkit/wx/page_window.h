@@ -1,0 +1,76 @@
+// The window of one page: the page's template as native widgets at the template's
+// positions, converted from dialog units with the page font. The window turns the user's
+// input into queued page events and shows what the model holds after each of them; it
+// decides nothing itself.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "toolkit/page.h"
+
+namespace quillet {
+
+/// One piece of user input, as the window took it from a widget.
+struct InputEvent {
+  enum class Kind { kClick, kToggle, kOption, kEdit, kLeave, kItem, kPick, kEscape };
+  /// An event of `kind` on control `id`, at item `pos` or with the field's `text`.
+  explicit InputEvent(Kind kind, int id = 0, std::size_t pos = 0, std::string text = {})
+      : kind(kind), id(id), pos(pos), text(std::move(text)) {}
+  Kind kind = Kind::kEscape;
+  int id = 0;
+  std::size_t pos = 0;  // list item or combo entry, 1-based
+  std::string text;     // edited field text
+};
+
+class PageWindow : public wxDialog {
+ public:
+  /// Builds the window of `page` over `parent`; `on_input` runs whenever input was queued.
+  PageWindow(wxWindow* parent, const Page& page, std::function<void()> on_input);
+
+  /// The input queued since the last call, oldest first.
+  std::deque<InputEvent> TakeInput();
+  /// Re-reads every control and the title from the model.
+  void Sync();
+  /// Cuts the window off from its page's loop and destroys it: input arriving after the
+  /// page has ended is dropped.
+  void Release();
+  /// The widget showing control `id` (nullptr when the page has none).
+  wxWindow* Widget(int id) const;
+
+  /// The font pages are laid out with: the template's font where the system has it, else
+  /// the system's sans-serif at the template's size.
+  static wxFont PageFont(const DialogTemplate& dialog);
+
+ private:
+  struct Slot {
+    std::size_t index = 0;  // position in the page's controls
+    wxWindow* widget = nullptr;
+    wxString shown;             // caption or field text last put into the widget
+    long caret = -1;            // text fields: caret to restore after the model's answer
+    List<std::string> entries;  // combo boxes: the entries last put into the widget
+  };
+
+  void Build();
+  wxWindow* MakeWidget(Slot& slot, const wxRect& rect);
+  void SyncSlot(Slot& slot);
+  const Control& ControlOf(const Slot& slot) const { return page_.Controls()[slot.index]; }
+  void Queue(InputEvent event);
+  void QueueEdit(Slot& slot);
+  void OnCharHook(wxKeyEvent& event);
+  void OnClose(wxCloseEvent& event);
+
+  const Page& page_;
+  std::function<void()> on_input_;
+  std::deque<InputEvent> input_;
+  std::vector<Slot> slots_;
+  wxString shown_title_;
+};
+
+}  // namespace quillet

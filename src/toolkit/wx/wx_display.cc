@@ -1,0 +1,204 @@
+// The desktop display.
+#include "toolkit/wx/wx_display.h"
+
+#include <wx/dirdlg.h>
+#include <wx/evtloop.h>
+#include <wx/msgdlg.h>
+
+#include <deque>
+
+#include "toolkit/wx/display_text.h"
+#include "toolkit/wx/fault_dialog.h"
+
+namespace quillet {
+namespace {
+
+// An event as the fault report names it.
+std::string Describe(const InputEvent& event) {
+  const std::string id = std::to_string(event.id);
+  switch (event.kind) {
+    case InputEvent::Kind::kClick:
+      return "click " + id;
+    case InputEvent::Kind::kToggle:
+      return "check " + id;
+    case InputEvent::Kind::kOption:
+      return "option " + id;
+    case InputEvent::Kind::kEdit:
+      return "typing into " + id;
+    case InputEvent::Kind::kLeave:
+      return "leaving " + id;
+    case InputEvent::Kind::kItem:
+      return "select " + id + " #" + std::to_string(event.pos);
+    case InputEvent::Kind::kPick:
+      return "pick " + id + " #" + std::to_string(event.pos);
+    case InputEvent::Kind::kEscape:
+      return "esc";
+  }
+  return {};
+}
+
+}  // namespace
+
+void WxDisplay::Run(Page& page) {
+  page.RunInit();
+  // The page whose action opens this one has ended: it goes out of sight now.
+  ReleaseEndedWindows();
+  if (page.Ended()) return;
+
+  wxWindow* parent = TopWindow();
+  if (parent != nullptr) parent->Disable();
+  wxGUIEventLoop* waiting = nullptr;
+  auto* window = new PageWindow(parent, page, [&waiting] {
+    if (waiting != nullptr && waiting->IsRunning()) waiting->Exit();
+  });
+  const std::size_t frame = frames_.size();
+  Frame opened;
+  opened.page = &page;
+  opened.window = window;
+  frames_.push_back(std::move(opened));
+  ++pages_run_;
+  window->CentreOnScreen();
+  window->Show();
+  window->Raise();
+  if (shown_hook_) shown_hook_(page, *window);
+  feed_.PageTakesInput(page);
+
+  try {
+    while (!page.Ended()) {
+      std::deque<InputEvent> input = frames_[frame].window->TakeInput();
+      if (input.empty()) {
+        // The page's modal loop: wait until the window has taken some input.
+        wxGUIEventLoop loop;
+        waiting = &loop;
+        loop.Run();
+        waiting = nullptr;
+        continue;
+      }
+      for (const InputEvent& event : input) {
+        const std::size_t pages_before = pages_run_;
+        Dispatch(page, event, frame);
+        if (page.Ended()) break;
+        PageWindow* own = frames_[frame].window;
+        if (pages_run_ != pages_before) {
+          // A page opened over this one has closed: this one takes input again.
+          own->Enable();
+          own->Raise();
+          feed_.PageTakesInput(page);
+        }
+        own->Sync();
+      }
+    }
+  } catch (...) {
+    waiting = nullptr;
+    if (fault_chain_.empty()) fault_chain_ = CallChain();
+    CloseFrame(frame);
+    throw;
+  }
+  CloseFrame(frame);
+}
+
+void WxDisplay::CloseFrame(std::size_t frame) {
+  if (PageWindow* window = frames_[frame].window) window->Release();
+  frames_.resize(frame);
+  if (!frames_.empty() && frames_.back().window != nullptr && !frames_.back().page->Ended()) {
+    frames_.back().window->Enable();
+  }
+}
+
+void WxDisplay::ReleaseEndedWindows() {
+  for (Frame& frame : frames_) {
+    if (frame.window != nullptr && frame.page->Ended()) {
+      frame.window->Release();
+      frame.window = nullptr;
+    }
+  }
+}
+
+void WxDisplay::Dispatch(Page& page, const InputEvent& event, std::size_t frame) {
+  using Kind = InputEvent::Kind;
+  frames_[frame].event = Describe(event);
+  // A field typed into writes its value back before anything else happens on the page, so
+  // that a button's action always sees what the user typed.
+  const int dirty = frames_[frame].dirty_field;
+  if (dirty >= 0 && event.kind != Kind::kEdit &&
+      !(event.kind == Kind::kLeave && event.id == dirty)) {
+    frames_[frame].dirty_field = -1;
+    feed_.LeaveControl(page, dirty);
+    if (page.Ended()) return;
+  }
+  // A refused event (the control was disabled by an earlier event of the same batch) is
+  // dropped, as a click on a disabled control would be.
+  switch (event.kind) {
+    case Kind::kClick:
+      feed_.Click(page, event.id);
+      break;
+    case Kind::kToggle:
+      feed_.Toggle(page, event.id);
+      break;
+    case Kind::kOption:
+      feed_.ChooseOption(page, event.id);
+      break;
+    case Kind::kEdit:
+      if (feed_.EditField(page, event.id, event.text).empty()) {
+        frames_[frame].dirty_field = event.id;
+      }
+      break;
+    case Kind::kLeave:
+      if (event.id == frames_[frame].dirty_field) frames_[frame].dirty_field = -1;
+      feed_.LeaveControl(page, event.id);
+      break;
+    case Kind::kItem:
+      feed_.ClickItem(page, event.id, event.pos);
+      break;
+    case Kind::kPick:
+      feed_.PickEntry(page, event.id, event.pos);
+      break;
+    case Kind::kEscape:
+      feed_.Escape(page);
+      break;
+  }
+  if (frame < frames_.size()) frames_[frame].event.clear();
+}
+
+wxWindow* WxDisplay::TopWindow() const {
+  for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
+    if (frame->window != nullptr && !frame->page->Ended()) return frame->window;
+  }
+  return nullptr;
+}
+
+std::string WxDisplay::CallChain() const {
+  std::string chain;
+  for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
+    chain += "page " + frame->page->Template().key;
+    if (!frame->page->Title().empty()) chain += " \"" + frame->page->Title() + "\"";
+    if (!frame->event.empty()) chain += ": " + frame->event;
+    chain += "\n";
+  }
+  return chain;
+}
+
+std::string WxDisplay::ChooseFolder(Page& page, const std::string& title) {
+  wxWindow* owner = nullptr;
+  for (const Frame& frame : frames_) {
+    if (frame.page == &page) owner = frame.window;
+  }
+  wxDirDialog chooser(owner, ShownText(title), wxString(),
+                      wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+  const std::string chosen = chooser.ShowModal() == wxID_OK ? PathBytes(chooser.GetPath()) : "";
+  feed_.FolderChosen(chosen);
+  return chosen;
+}
+
+void WxDisplay::ReportWriteFailure(const FileResult& failure) {
+  wxMessageDialog report(TopWindow(),
+                         ShownText("Could not write " + failure.path + ": " + failure.reason),
+                         "Quillet", wxOK | wxICON_ERROR);
+  report.ShowModal();
+}
+
+void WxDisplay::ReportFault(const std::string& description, const std::string& calls) {
+  ShowFaultReport(TopWindow(), description, calls);
+}
+
+}  // namespace quillet

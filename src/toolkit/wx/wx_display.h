@@ -1,0 +1,58 @@
+// The desktop display: every page in a real window, the user's input fed to the page
+// model through an EventFeed, one modal loop per page. A page that ends is hidden at once
+// and its window released, so that a long chain of pages opened inside each other's
+// button actions stays as quick as its first page.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/display.h"
+#include "toolkit/wx/event_feed.h"
+#include "toolkit/wx/page_window.h"
+
+class wxWindow;
+
+namespace quillet {
+
+class WxDisplay : public Display {
+ public:
+  /// A display feeding the user's input through `feed`.
+  explicit WxDisplay(EventFeed& feed) : feed_(feed) {}
+
+  void Run(Page& page) override;
+  std::string ChooseFolder(Page& page, const std::string& title) override;
+  void ReportWriteFailure(const FileResult& failure) override;
+  void ReportFault(const std::string& description, const std::string& calls) override;
+
+  /// The chain of pages and the events being handled when the last fault left a page,
+  /// innermost first; empty when no fault has happened.
+  const std::string& FaultChain() const { return fault_chain_; }
+  /// Called with each page's window once it is shown and has taken its first look at the
+  /// model (tests use it to inspect or drive the window).
+  void SetShownHook(std::function<void(Page&, PageWindow&)> hook) { shown_hook_ = std::move(hook); }
+
+ private:
+  struct Frame {
+    Page* page = nullptr;
+    PageWindow* window = nullptr;
+    std::string event;     // the event being handled, for the fault report
+    int dirty_field = -1;  // a field typed into and not yet left
+  };
+
+  void ReleaseEndedWindows();
+  void CloseFrame(std::size_t frame);
+  void Dispatch(Page& page, const InputEvent& event, std::size_t frame);
+  wxWindow* TopWindow() const;
+  std::string CallChain() const;
+
+  EventFeed& feed_;
+  std::vector<Frame> frames_;
+  std::function<void(Page&, PageWindow&)> shown_hook_;
+  std::size_t pages_run_ = 0;
+  std::string fault_chain_;
+};
+
+}  // namespace quillet
