@@ -12,34 +12,46 @@
 
 namespace quillet {
 
-SessionRun ReplaySession(const std::string& tree_dir, const std::string& script_dir,
-                         const std::string& script, const std::string& vl_architecture) {
-  const std::string script_path = script_dir + "/session";
-  const std::string err_path = script_dir + "/stderr";
-  std::ofstream(script_path, std::ios::binary) << script;
+SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
+                      const std::vector<std::string>& args, const std::string& vl_architecture) {
+  const std::string out_path = scratch_dir + "/stdout";
+  const std::string err_path = scratch_dir + "/stderr";
+  std::vector<char*> argv;
+  std::vector<std::string> words = {"quillet"};
+  words.insert(words.end(), args.begin(), args.end());
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
 
   SessionRun run;
   const pid_t pid = fork();
   if (pid == 0) {
+    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int null = open("/dev/null", O_WRONLY);
-    if (err < 0 || null < 0 || chdir(tree_dir.c_str()) != 0) _exit(126);
+    if (out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
-    dup2(null, STDOUT_FILENO);
     if (vl_architecture.empty()) {
       unsetenv("VL_ARCHITECTURE");
     } else {
       setenv("VL_ARCHITECTURE", vl_architecture.c_str(), 1);
     }
-    execl(QUILLET_BINARY, "quillet", "--replay", script_path.c_str(), static_cast<char*>(nullptr));
+    execv(QUILLET_BINARY, argv.data());
     _exit(127);
   }
   int wait_status = 0;
   if (pid > 0 && waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status)) {
     run.status = WEXITSTATUS(wait_status);
   }
+  run.out = ReadFile(out_path).value_or("");
   run.err = ReadFile(err_path).value_or("");
   return run;
+}
+
+SessionRun ReplaySession(const std::string& tree_dir, const std::string& script_dir,
+                         const std::string& script, const std::string& vl_architecture) {
+  const std::string script_path = script_dir + "/session";
+  std::ofstream(script_path, std::ios::binary) << script;
+  return RunQuillet(tree_dir, script_dir, {"--replay", script_path}, vl_architecture);
 }
 
 std::set<std::string> FilesBelow(const std::string& dir) {

@@ -7,15 +7,22 @@
 
 namespace quillet {
 
-/// How a replay ended: the exit status and what the program printed on standard error.
+/// How a run ended: the exit status and what the program printed.
 struct SessionRun {
   int status = -1;
+  std::string out;
   std::string err;
 };
 
+/// Runs quillet with `args` in `dir`, with standard output and error caught in files of
+/// `scratch_dir`. VL_ARCHITECTURE is set to `vl_architecture`, or unset when that is empty,
+/// so the host's environment cannot change the make files.
+SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
+                      const std::vector<std::string>& args,
+                      const std::string& vl_architecture = "");
+
 /// Writes `script` to a file named "session" in `script_dir` and runs `quillet --replay` on it
-/// with `tree_dir` as the current directory. VL_ARCHITECTURE is set to `vl_architecture`, or
-/// unset when that is empty, so the host's environment cannot change the make files.
+/// with `tree_dir` as the current directory and VL_ARCHITECTURE as RunQuillet sets it.
 SessionRun ReplaySession(const std::string& tree_dir, const std::string& script_dir,
                          const std::string& script, const std::string& vl_architecture = "");
 

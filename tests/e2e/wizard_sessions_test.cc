@@ -28,20 +28,22 @@ std::vector<std::string> With(std::vector<std::string> tree, const std::string& 
   return tree;
 }
 
-// A written file: equal to a golden file when one is named, and holding the given lines.
+// A written file: equal to a golden file when one is named, holding the given lines and no
+// line that begins with one of the absent prefixes.
 struct FileCheck {
   std::string path;
-  std::string golden;
-  std::vector<std::string> lines;
+  std::string golden = {};
+  std::vector<std::string> lines = {};
+  std::vector<std::string> absent = {};
 };
 
 struct SessionCase {
   std::string name;
-  std::string script;
+  std::string script = {};
   int status = 0;
-  std::vector<FileCheck> written;    // every file the run writes; no other file may appear
-  std::vector<std::string> reports;  // texts standard error shows, in this order
-  bool fails_at_last_line = false;   // a replay error, named at the script's last line
+  std::vector<FileCheck> written = {};    // every file the run writes; no other file may appear
+  std::vector<std::string> reports = {};  // texts standard error shows, in this order
+  bool fails_at_last_line = false;        // a replay error, named at the script's last line
   std::vector<std::string> tree = kAppTree;
   std::string vl_architecture = {};
 };
@@ -117,11 +119,18 @@ TEST_P(SessionTest, LeavesTheExpectedFiles) {
   for (const FileCheck& file : c.written) {
     expected.insert(file.path);
     const std::string bytes = ReadFile(tree.path() + "/" + file.path).value_or("");
-    if (!file.golden.empty()) EXPECT_EQ(bytes, Golden(file.golden)) << file.path;
+    if (!file.golden.empty()) {
+      EXPECT_EQ(bytes, Golden(file.golden)) << file.path;
+    }
     const std::vector<std::string> lines = FileLines(bytes);
     for (const std::string& line : file.lines) {
       EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
           << file.path << " lacks the line \"" << line << "\"";
+    }
+    for (const std::string& prefix : file.absent) {
+      EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                               [&](const std::string& line) { return line.starts_with(prefix); }))
+          << file.path << " has a line beginning with \"" << prefix << "\"";
     }
   }
   EXPECT_EQ(FilesBelow(tree.path()), expected);
@@ -379,6 +388,39 @@ click 1548
                                  {"FWH = c:\\fwh" + std::string(194, ' '),
                                   "LIBFILES = -lkest -lmoba -lscrbel -ltirn -lfenk -lmoba -lkest "
                                   "-lzopl -ldrub -lwixa -lwixo -lyarb"}}}},
+        SessionCase{
+            .name = "MiniguiClearsADisabledFwh",
+            .script = kToInitOptions + R"(type 4755 proj
+check 4767
+option 4766
+# FWH is disabled now, but ticking MiniGUI still clears it
+check 4770
+click 106
+page WIZARD2
+type 4855 c:\mg
+click 120
+page 1451
+click 1549
+page 2
+click 1548
+)",
+            .written = {{"proj.gc", "", {"MINIGUI =c:\\mg" + std::string(195, ' ')}, {"FWH"}}}},
+        SessionCase{
+            .name = "C4wClickedTwiceLeavesNone",
+            .script = kToInitOptions + R"(type 4755 proj
+check 4767
+check 4768
+check 4768
+click 106
+page WIZARD2
+click 120
+page 1451
+click 1549
+page 2
+click 1548
+)",
+            .written =
+                {{"proj.bc", "", {"LIBFILES = " + kWindowsLibraries}, {"FWH", "C4W", "MINIGUI"}}}},
         SessionCase{.name = "LinuxKeepsKoltEnabled",
                     .script = kToInitOptions + "option 4762\ncheck 4769\nesc\n"},
         SessionCase{.name = "GccDisablesFwh",
@@ -435,6 +477,18 @@ INSTANTIATE_TEST_SUITE_P(
 click 1544
 select 1543 #1 #2
 click 1547
+click 1545
+click 1549
+page 2
+click 1548
+)",
+                    .written = {{"proj.bc", "", {"OBJFILES = $(OB) ", "PRGFILES = $(PS)"}}}},
+        SessionCase{.name = "RemoveStaysEnabledAfterTheLastItem",
+                    .script = kToApplicationFiles + R"(select 1542 main.prg
+click 1544
+select 1543 main.prg
+click 1545
+# the right box is empty and runs no change callback: the count keeps 1
 click 1545
 click 1549
 page 2
@@ -604,6 +658,108 @@ click 1548
                                   .written = {{"tmpwinxp.rc", "e2e_tmpwinxp.rc"}},
                                   .reports = {"WindowsXP.Manifest", "missing/proj.bc"},
                                   .tree = With(kAppTree, "WindowsXP.Manifest/")}),
+    CaseName);
+
+// Script forms the user may write: quoted tokens, comments, positions, template names in any
+// letter case, and the answers to the folder chooser.
+INSTANTIATE_TEST_SUITE_P(
+    ScriptForms, SessionTest,
+    ::testing::Values(SessionCase{
+        .name = "QuotesCommentsAndPositions",
+        .script = kToInitOptions +
+                  R"(  type 4755 "my proj"   # a blank in the name
+# the folder chooser: a path, then a cancel
+click 4757
+folder "/some dir/src"
+click 4757
+folder
+click 106
+page wizard2
+type 4864 "A \"B\""
+click 120
+page 1451
+select 1542 #1 #2
+click 1544
+click 1549
+page 2
+pick 5001 #2
+click 1548
+)",
+        .written = {{"my proj.bc",
+                     "",
+                     {"VELMORFLAGS =  -DA \"B\" ", "PRGFILES = util.prg main.prg $(PS) "}}}}),
+    CaseName);
+
+// A line that cannot be replayed stops the run with its file and line and exit status 2, and
+// nothing is written, not even a make file that was due before the faulty line.
+INSTANTIATE_TEST_SUITE_P(
+    ReplayErrors, SessionTest,
+    ::testing::Values(
+        SessionCase{.name = "UnknownAction",
+                    .script = "page 500\npress 515\n",
+                    .status = 2,
+                    .reports = {"session:2: unknown action \"press\""}},
+        SessionCase{.name = "UnclosedQuote",
+                    .script = kToInitOptions + "type 4755 \"proj\n",
+                    .status = 2,
+                    .reports = {"session:5: a quoted token is not closed"}},
+        SessionCase{.name = "PageMismatch",
+                    .script = "page 500\nclick 515\npage WIZARD2\n",
+                    .status = 2,
+                    .reports = {"session:3: page 4754 is open, not page WIZARD2"}},
+        SessionCase{.name = "ControlNotOnThePage",
+                    .script = kToApplicationFiles + "click 1549\npage 2\nclick 1549\n",
+                    .status = 2,
+                    .reports = {"control 1549 is not on page 2"},
+                    .fails_at_last_line = true},
+        SessionCase{.name = "ControlOfAnotherKind",
+                    .script = "page 500\ncheck 515\n",
+                    .status = 2,
+                    .reports = {"session:2: control 515 is a push button, not a check box"}},
+        SessionCase{.name = "ItemNotInTheListBox",
+                    .script = kToApplicationFiles + "select 1542 main.prg nothere.prg\n",
+                    .status = 2,
+                    .reports = {"\"nothere.prg\" is not an item of list box 1542"},
+                    .fails_at_last_line = true},
+        SessionCase{.name = "PositionBeyondTheListBox",
+                    .script = kToApplicationFiles + "select 1542 #7\n",
+                    .status = 2,
+                    .reports = {"list box 1542 has no item 7"},
+                    .fails_at_last_line = true},
+        SessionCase{.name = "EntryNotInTheComboBox",
+                    .script = kToApplicationFiles + R"(select 1542 main.prg lib/fast.c
+click 1544
+click 1549
+page 2
+pick 5001 lib/fast.c
+)",
+                    .status = 2,
+                    .reports = {"\"lib/fast.c\" is not an item of combo box 5001"},
+                    .fails_at_last_line = true},
+        SessionCase{.name = "FolderWithoutChooser",
+                    .script = kToInitOptions + "folder /src\n",
+                    .status = 2,
+                    .reports = {"no folder chooser is open"},
+                    .fails_at_last_line = true},
+        SessionCase{.name = "ChooserLeftUnanswered",
+                    .script = kToInitOptions + "click 4757\nesc\n",
+                    .status = 2,
+                    .reports = {"the folder chooser is open"},
+                    .fails_at_last_line = true},
+        SessionCase{.name = "ScriptEndsWhileAPageIsOpen",
+                    .script = kToApplicationFiles,
+                    .status = 2,
+                    .reports = {"the script ended while page 1451 is still open"},
+                    .fails_at_last_line = true},
+        SessionCase{.name = "EmptyScript",
+                    .status = 2,
+                    .reports = {"session:1: the script ended while page 500 is still open"}},
+        SessionCase{.name = "LineLeftAfterTheWizardEnded",
+                    .script = kToApplicationFiles +
+                              "click 1549\npage 2\ncheck 5002\ncheck 5003\nclick 1548\npage 500\n",
+                    .status = 2,
+                    .reports = {"no page is open for this line: the wizard has ended"},
+                    .fails_at_last_line = true}),
     CaseName);
 
 }  // namespace
