@@ -1,0 +1,175 @@
+// The pages run in-process, where a test can look at what they show: the start path and the
+// folder chooser, the captions each page takes from the text table or keeps from its
+// template, and the object directory field after the directory macros were built.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/memory_host.h"
+#include "support/temp_dir.h"
+#include "wizard/main_page.h"
+#include "wizard/project_slot.h"
+#include "wizard/step_display.h"
+
+namespace quillet {
+namespace {
+
+class PagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TheProjectSlot().reset(); }
+  void TearDown() override {
+    EXPECT_TRUE(display.steps.empty()) << display.steps.size() << " steps left";
+    TheProjectSlot().reset();
+  }
+
+  // Runs the wizard from its start page with the steps given.
+  void RunWizard(std::vector<StepDisplay::Step> steps) {
+    display.steps.assign(steps.begin(), steps.end());
+    ScopedDisplay scoped(display);
+    MAIN();
+  }
+
+  static StepDisplay::Step Click(int id) {
+    return [id](Page& page) { EXPECT_EQ(page.Click(id), "") << page.Template().key; };
+  }
+
+  StepDisplay display;
+};
+
+// The start path field, and what the folder button leaves in it: cancelled, the current
+// directory without drive or leading separator; chosen, the path chosen.
+void ExpectStartPath(Page& page, const std::string& shown, const std::string& cancelled) {
+  EXPECT_EQ(page.Find(4756)->field, shown);
+  EXPECT_EQ(page.Find(4756)->width, shown.size());
+  EXPECT_EQ(page.Click(4757), "");
+  EXPECT_EQ(page.Find(4756)->field, cancelled);
+  EXPECT_EQ(page.Click(4757), "");
+  EXPECT_EQ(page.Find(4756)->field, "D:\\chosen");
+  page.Escape();
+}
+
+struct StartPathCase {
+  std::string dir;
+  std::string shown;
+  std::string cancelled;
+};
+
+TEST_F(PagesTest, StartPathOnADriveAndTheFolderChooser) {
+  const StartPathCase cases[] = {
+      {"work\\src", "C:\\work\\src", "work\\src"},
+      {"", "C:\\", ""},
+  };
+  for (const StartPathCase& c : cases) {
+    MemoryHost host;
+    host.SetCurDir(c.dir);
+    ScopedHost scoped(host);
+    display.folders = {"", "D:\\chosen"};
+    RunWizard({Click(515), [&](Page& page) { ExpectStartPath(page, c.shown, c.cancelled); }});
+    EXPECT_EQ(TheProjectSlot()->StartPath, "D:\\chosen") << c.dir;
+  }
+}
+
+TEST_F(PagesTest, StartPathWithoutDrivesIsTheCurrentDirectoryFromTheRoot) {
+  TempDir dir;
+  ScopedCwd cwd(dir.path());
+  const std::string here = std::filesystem::current_path().string();
+  ASSERT_EQ(here.front(), '/');
+  display.folders = {"", "D:\\chosen"};
+  RunWizard({Click(515), [&](Page& page) { ExpectStartPath(page, here, here.substr(1)); }});
+}
+
+// Captions shown when a page takes input: title, then control ids and their texts.
+struct Captions {
+  std::string title;
+  std::vector<std::pair<int, std::string>> texts;
+};
+
+void ExpectCaptions(const Page& page, const Captions& expected) {
+  EXPECT_EQ(page.Title(), expected.title) << page.Template().key;
+  for (const auto& [id, text] : expected.texts) {
+    EXPECT_EQ(TextOf(page, id), text) << "control " << id << " of page " << page.Template().key;
+  }
+}
+
+TEST_F(PagesTest, CaptionsFromTheTextTableAndTheTemplates) {
+  MemoryHost host;
+  host.AddFile("main.prg");
+  ScopedHost scoped(host);
+  const Captions start = {"Quillet para Windows",
+                          {{501, "Bem vindo ao quillet para Windows."},
+                           {504, "O que voce quer fazer hoje"},
+                           {505, "Criar uma nova biblioteca"},
+                           {506, "Criar uma nova aplica‡ao"},
+                           {509, "Modificar um makefile existente"},
+                           {513, "Sobre"},
+                           {514, "Cancela"},
+                           {515, "Proximo"}}};
+  const Captions init_options = {"Op‡oes iniciais",
+                                 {{4771, "Nome do Makefile"},
+                                  {4758, "Diretorio Recursivo"},
+                                  {4759, "Seleção Os"},
+                                  {4763, "Seleção Compilador C"},
+                                  {4760, "&Win32"},
+                                  {4767, "Use &Fwh"},
+                                  {107, "Anterior"},
+                                  {105, "&Cancel"},
+                                  {106, "Proximo"}}};
+  const Captions compiler_options = {"Opções do Velmor e Paths",
+                                     {{4867, "Path FWH/C4W/Minigui"},
+                                      {4862, "Compile apenas o modulo "},
+                                      {4863, "Usa Libs Externas"},
+                                      {4512, "cancel"},
+                                      {119, "Anterior"},
+                                      {120, "Proximo"}}};
+  const Captions file_selection = {"Select Files",
+                                   {{1544, "&Select ->"},
+                                    {1547, "Remove &All"},
+                                    {1550, "&Prev"},
+                                    {1548, "&Cancel"},
+                                    {1549, "&Next"}}};
+  // The finishing button writes the files, so it says so: its template text, not "Cancela".
+  const Captions main_file = {"",
+                              {{5000, "Selecione Arq. Prin."},
+                               {5002, "Usa Recursos"},
+                               {5003, "Estilo WinXp"},
+                               {5006, "Selecionar"},
+                               {5007, "Remover"},
+                               {1550, "Anterior"},
+                               {1548, "Gen Save"}}};
+  auto check_then = [](const Captions& captions, StepDisplay::Step next) {
+    return [captions, next](Page& page) {
+      ExpectCaptions(page, captions);
+      next(page);
+    };
+  };
+  RunWizard({check_then(start, [](Page& page) { page.ChooseOption(506); }), Click(515),
+             check_then(init_options, Click(106)), check_then(compiler_options, Click(120)),
+             check_then(file_selection, Click(1549)),
+             check_then(main_file, [](Page& page) { page.Escape(); })});
+  EXPECT_EQ(display.shown, (std::vector<std::string>{"500", "4754", "WIZARD2", "1451", "2"}));
+}
+
+TEST_F(PagesTest, LibraryPrevShowsTheObjectDirectoryAsTheMacrosLeftIt) {
+  MemoryHost host;
+  ScopedHost scoped(host);
+  RunWizard({Click(515), Click(106),
+             [](Page& page) {
+               EXPECT_EQ(page.Find(4856)->field, "obj" + std::string(40, ' '));
+               EXPECT_FALSE(page.Find(4855)->enabled) << "no GUI library";
+               EXPECT_FALSE(page.Find(4863)->enabled) << "a library";
+               EXPECT_EQ(page.Click(120), "");
+             },
+             Click(1549),
+             [](Page& page) {
+               EXPECT_EQ(page.Find(4856)->field, "obj\\");
+               EXPECT_EQ(page.Find(4856)->width, 4u);
+               page.Escape();
+             }});
+  EXPECT_EQ(display.shown, (std::vector<std::string>{"500", "4754", "WIZARD2", "1541", "WIZARD2"}));
+}
+
+}  // namespace
+}  // namespace quillet
