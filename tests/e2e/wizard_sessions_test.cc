@@ -495,6 +495,12 @@ page 2
 click 1548
 )",
                     .written = {{"proj.bc", "", {"OBJFILES = $(OB) ", "PRGFILES = $(PS)"}}}},
+        SessionCase{.name = "SelectAllOnAnEmptyListingSelectsNothing",
+                    .script = kToApplicationFiles + "click 1546\nclick 1547\n",
+                    .status = 2,
+                    .reports = {"control 1547 of page 1451 is disabled"},
+                    .fails_at_last_line = true,
+                    .tree = {"Main.rc"}},
         SessionCase{.name = "RemoveAllDisabledOnAnEmptyBox",
                     .script = kToApplicationFiles +
                               "select 1542 main.prg\nclick 1544\nclick 1547\nclick 1547\n",
