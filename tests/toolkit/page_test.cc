@@ -36,8 +36,8 @@ TEST(PageBuild, TakesTemplateCaptionOrTitleAndKeepsTemplateOrder) {
 TEST(PageBuild, PageFaultsThrow) {
   EXPECT_THROW(Page("999"), std::logic_error);
   Page page("4754");
-  EXPECT_THROW(page.AttachStatic(12345), std::logic_error);        // not on the template
-  EXPECT_THROW(page.AttachStatic(4755, "x"), std::logic_error);    // a text field
+  EXPECT_THROW(page.AttachStatic(12345), std::logic_error);                  // not on the template
+  EXPECT_THROW(page.AttachStatic(4755, "x"), std::logic_error);              // a text field
   EXPECT_THROW(page.SetItems(4758, List<std::string>{}), std::logic_error);  // a check box
 }
 
@@ -73,6 +73,8 @@ TEST(PageTextField, TypedTextIsCutOrPaddedToTheWidth) {
       {"abcde", "", "     "},
       {"", "anything", ""},
       {"obj  ", "out", "out  "},
+      {"ab   ", "aXb   ", "aXb  "},  // a character typed inside pushes the padding out
+      {"abcde", "abXcde", "abXcd"},  // a full field loses its last character
   };
   for (const FieldCase& c : cases) {
     std::string value = c.value;
@@ -119,8 +121,10 @@ TEST(PageRules, DisabledControlRefusesTheClick) {
   bool ticked = false;
   int actions = 0;
   Page page("4754");
-  page.AttachCheckBox(4767, ticked, [&] { ++actions; }, [] { return false; });
-  page.AttachButton(106, [&] { ++actions; }, "Proximo", [] { return false; });
+  page.AttachCheckBox(
+      4767, ticked, [&] { ++actions; }, [] { return false; });
+  page.AttachButton(
+      106, [&] { ++actions; }, "Proximo", [] { return false; });
   page.RunInit();
   EXPECT_EQ(page.Toggle(4767), "control 4767 of page 4754 is disabled");
   EXPECT_EQ(page.Click(106), "control 106 of page 4754 is disabled");
