@@ -91,14 +91,18 @@ class Host {
   /// Directory listing for one mask: its directory part, then its last part as the pattern.
   std::vector<DirEntry> Directory(const std::string& mask, bool directories) const;
   /// Reads directory `dir` for a tree walk: the directories whose names match `dir_pattern`
-  /// and, pattern-major, the files matching `file_patterns`, each in the host's order. A file
-  /// that matches no file pattern is not returned, so a host that reads the directory once
-  /// need not look up its size or date. This version reads once per kind of entry.
+  /// (never "." or "..", which no walk enters) and, pattern-major, the files matching
+  /// `file_patterns`, each in the host's order. A file that matches no file pattern is not
+  /// returned, so a host that reads the directory once need not look up its size or date.
+  /// This version reads once per kind of entry.
   virtual WalkRead ListForWalk(const std::string& dir, const std::string& dir_pattern,
                                const std::vector<std::string>& file_patterns) const {
     WalkRead read;
     for (DirEntry& entry : ListDirectory(dir, {dir_pattern}, true)) {
-      if (entry.attributes.find('D') != std::string::npos) read.dirs.push_back(std::move(entry));
+      const bool dots = entry.name == "." || entry.name == "..";
+      if (!dots && entry.attributes.find('D') != std::string::npos) {
+        read.dirs.push_back(std::move(entry));
+      }
     }
     if (!file_patterns.empty()) read.files = ListDirectory(dir, file_patterns, false);
     return read;

@@ -28,6 +28,10 @@ class PosixHost : public Host {
   std::vector<DirEntry> ListDirectory(const std::string& dir,
                                       const std::vector<std::string>& patterns,
                                       bool directories) const override;
+  /// The same in one readdir pass: only sub-directories and the files a pattern wants are
+  /// looked up.
+  WalkRead ListForWalk(const std::string& dir, const std::string& dir_pattern,
+                       const std::vector<std::string>& file_patterns) const override;
   /// "device:inode" of the directory (links followed); empty when it cannot be read.
   std::string DirIdentity(const std::string& dir) const override;
   /// A file written beside the target and renamed over it when closed.

@@ -134,6 +134,45 @@ TEST_F(PosixHostTest, SizesLocalTimesAndDirectoryIdentity) {
   EXPECT_EQ(host.DirIdentity(tmp.path() + "/missing"), "");
 }
 
+// What a test compares of an entry: everything but the date and time.
+std::vector<std::string> Described(const std::vector<DirEntry>& entries) {
+  std::vector<std::string> out;
+  for (const DirEntry& e : entries) {
+    out.push_back(e.name + " " + e.attributes + " " + std::to_string(e.size) + " " + e.id);
+  }
+  return out;
+}
+
+TEST_F(PosixHostTest, WalkReadGivesInOnePassWhatTwoListingsGive) {
+  tmp.WriteFile("b.c", "12");
+  tmp.WriteFile("A.PRG", "1");
+  tmp.WriteFile("z.prg", "");
+  tmp.WriteFile("notes.txt", "");
+  tmp.WriteFile(".hidden.prg", "");
+  tmp.MakeDirs("src");
+  tmp.MakeDirs("Lib");
+  tmp.MakeDirs(".git");
+  tmp.MakeDirs("dir.prg");
+  chmod(tmp.MakeDirs("rodir").c_str(), 0555);
+  fs::create_directory_symlink("src", tmp.path() + "/srclink");
+  fs::create_symlink("z.prg", tmp.path() + "/zlink.prg");
+  fs::create_symlink("nowhere", tmp.path() + "/dangling.prg");
+  mkfifo((tmp.path() + "/pipe.c").c_str(), 0644);
+  const std::vector<std::string> patterns{"*.prg", "*.c"};
+
+  const WalkRead read = host.ListForWalk(tmp.path(), "*", patterns);
+  EXPECT_EQ(NamesOf(read.dirs), (Names{"dir.prg", "Lib", "rodir", "src", "srclink"}));
+  EXPECT_EQ(NamesOf(read.files), (Names{"A.PRG", "z.prg", "zlink.prg", "b.c"}));
+  const WalkRead twice = host.Host::ListForWalk(tmp.path(), "*", patterns);
+  EXPECT_EQ(Described(read.dirs), Described(twice.dirs));
+  EXPECT_EQ(Described(read.files), Described(twice.files));
+
+  EXPECT_TRUE(host.ListForWalk(tmp.path(), "*", {}).files.empty());
+  EXPECT_EQ(NamesOf(host.ListForWalk(tmp.path(), "*.", {}).dirs),
+            (Names{"Lib", "rodir", "src", "srclink"}));
+  EXPECT_TRUE(host.ListForWalk(tmp.path() + "/missing", "*", patterns).dirs.empty());
+}
+
 TEST_F(PosixHostTest, CurrentDirectoryChangesAndMakeDirectory) {
   ScopedCwd cwd(tmp.path());
   EXPECT_EQ(host.CurDrive(), "");

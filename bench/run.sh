@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Scan benchmark: builds the bench program, generates a full tree (10,000 directories, 100,000
+# files) and one a tenth of its size in a temporary directory, times the source discovery on
+# both against find, prints the times and ratios, and removes the trees.
+#   bash bench/run.sh [BUILD_DIR] [RUNS]      (defaults: build-bench, 5)
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$repo/build-bench}"
+runs="${2:-5}"
+[[ "$build" = /* ]] || build="$PWD/$build"
+
+cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target quillet_scan_bench -j2 >/dev/null
+
+trees="$(mktemp -d "${TMPDIR:-/tmp}/quillet-bench.XXXXXX")"
+trap 'rm -rf "$trees"' EXIT
+
+echo "generating the trees in $trees ..."
+python3 "$repo/bench/make_tree.py" "$trees/full" --dirs 10000 --files 100000
+python3 "$repo/bench/make_tree.py" "$trees/tenth" --dirs 1000 --files 10000
+
+"$build/bench/quillet_scan_bench" --runs "$runs" "$trees/full" "$trees/tenth"

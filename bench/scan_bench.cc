@@ -1,0 +1,149 @@
+// Times the source discovery of the wizard on two generated trees, a full one and one a tenth of
+// its size: the source listing, the directory macros, the object directory with the macros, and
+// a library make file of every listed file, each against `find` listing the same files with
+// their sizes and dates. Prints the best times, the ratios to find and the growth from the
+// small tree to the large one, with the target of each.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/text.h"
+#include "project/set_compiler.h"
+#include "project/tquillet.h"
+#include "scan/build_lists.h"
+#include "scan/dir_macros.h"
+#include "scan/listings.h"
+#include "scan/selection.h"
+#include "timing.h"
+
+namespace quillet::bench {
+namespace {
+
+constexpr double kBudgetMs = 20'000;  // per step and tree: slow steps are run fewer times
+
+const char* const kSteps[] = {
+    "find",        "GETSOURCEFILES", "GETSOURCEDIRMACROS", "SETSOURCEMACROS",
+    "ADDALLFILES", "BUILDLIBFILES",  "library make file"};
+constexpr std::size_t kStepCount = std::size(kSteps);
+
+struct TreeResult {
+  std::size_t dirs = 0;
+  std::size_t listed = 0;
+  double ms[kStepCount] = {};
+};
+
+// A library for Borland C++ on Win32, its directory macros made, as the wizard leaves it
+// before the file selection page.
+void PrepareProject(TQuillet& project) {
+  project.cMakefile = Pad("bench", 80);
+  SETCOMPILER(1, 1, project);
+  project.SetMakeCommands();
+  project.lLibrary = true;
+  project.cAppLibName = Pad("bench", 20);
+  SETSOURCEMACROS(project);
+}
+
+void WriteLibrary(TQuillet& project, const List<DirMacro>& macros,
+                  const List<std::string>& listing) {
+  project.aMacros = macros.Clone();  // the writer flags the macros it writes
+  const List<std::string> selection;
+  ADDALLFILES(listing, selection);
+  BUILDLIBFILES(selection, project);
+  if (!project.WriteLibMakeFile().ok) {
+    std::fprintf(stderr, "the make file could not be written\n");
+    std::exit(1);
+  }
+}
+
+TreeResult Measure(const std::string& tree, int runs) {
+  if (chdir(tree.c_str()) != 0) {
+    std::fprintf(stderr, "cannot enter %s\n", tree.c_str());
+    std::exit(1);
+  }
+  TQuillet project;
+  PrepareProject(project);
+  const List<DirMacro> macros = project.aMacros.Clone();
+  const List<std::string> listing = GETSOURCEFILES();
+  List<std::string> selection;
+  ADDALLFILES(listing, selection);
+
+  TreeResult result;
+  result.dirs = macros.Len();
+  result.listed = listing.Len();
+  const std::vector<std::string> find = {"find",           ".",  "-type",  "f",   "(", "-iname",
+                                         "*.prg",          "-o", "-iname", "*.c", ")", "-printf",
+                                         "%s %TD %TT %p\n"};
+  result.ms[0] = BestOf(runs, kBudgetMs, [&] {
+    if (!RunQuietly(find)) std::exit((std::fprintf(stderr, "find failed\n"), 1));
+  });
+  result.ms[1] = BestOf(runs, kBudgetMs, [] { GETSOURCEFILES(); });
+  result.ms[2] = BestOf(runs, kBudgetMs, [] { GETSOURCEDIRMACROS(); });
+  result.ms[3] = BestOf(runs, kBudgetMs, [&] { SETSOURCEMACROS(project); });
+  result.ms[4] = BestOf(runs, kBudgetMs, [&] { ADDALLFILES(listing, List<std::string>()); });
+  result.ms[5] = BestOf(runs, kBudgetMs, [&] { BUILDLIBFILES(selection.Clone(), project); });
+  result.ms[6] = BestOf(runs, kBudgetMs, [&] { WriteLibrary(project, macros, listing); });
+  return result;
+}
+
+const char* Verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
+// Prints the table; returns the number of targets missed.
+int Report(const TreeResult& full, const TreeResult& tenth, int runs) {
+  std::printf("best of %d runs (warm cache), times in ms\n", runs);
+  std::printf(
+      "trees: full %zu directories, %zu listed sources; tenth %zu directories, %zu "
+      "listed sources\n\n",
+      full.dirs, full.listed, tenth.dirs, tenth.listed);
+  std::printf("%-20s %10s %10s %10s %8s %8s  %s\n", "step", "full", "tenth", "full/10th", "/find",
+              "/find", "targets");
+  std::printf("%-20s %10s %10s %10s %8s %8s\n", "", "", "", "", "full", "tenth");
+  int missed = 0;
+  for (std::size_t s = 0; s < kStepCount; ++s) {
+    const double growth = full.ms[s] / tenth.ms[s];
+    const double vs_find_full = full.ms[s] / full.ms[0];
+    const double vs_find_tenth = tenth.ms[s] / tenth.ms[0];
+    std::string targets;
+    if (s > 0) {
+      const bool grows_ok = growth <= 12;
+      missed += !grows_ok;
+      targets = std::string("full/10th <= 12: ") + Verdict(grows_ok);
+    }
+    if (s == 1 || s == 2) {
+      const double limit = s == 1 ? 1.3 : 1.0;
+      const bool ok =
+          vs_find_full <= limit && vs_find_tenth <= limit && (s == 1 || vs_find_full < 1);
+      missed += !ok;
+      targets += std::string(s == 1 ? "; /find <= 1.3: " : "; /find < 1: ") + Verdict(ok);
+    }
+    std::printf("%-20s %10.1f %10.1f %10.2f %8.2f %8.2f  %s\n", kSteps[s], full.ms[s], tenth.ms[s],
+                growth, vs_find_full, vs_find_tenth, targets.c_str());
+  }
+  std::printf("\n%s\n", missed == 0 ? "every target met" : "some targets MISSED");
+  return missed;
+}
+
+}  // namespace
+}  // namespace quillet::bench
+
+int main(int argc, char** argv) {
+  int runs = 5;
+  int arg = 1;
+  if (arg + 1 < argc && std::strcmp(argv[arg], "--runs") == 0) {
+    runs = std::atoi(argv[arg + 1]);
+    arg += 2;
+  }
+  if (argc - arg != 2 || runs < 1) {
+    std::fprintf(stderr, "usage: %s [--runs N] FULL_TREE TENTH_TREE\n", argv[0]);
+    return 2;
+  }
+  const quillet::bench::TreeResult full = quillet::bench::Measure(argv[arg], runs);
+  const quillet::bench::TreeResult tenth = quillet::bench::Measure(argv[arg + 1], runs);
+  quillet::bench::Report(full, tenth, runs);
+  return 0;
+}

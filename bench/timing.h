@@ -1,0 +1,19 @@
+// Timing for the benchmarks: the best of several runs of one step, and the reference command
+// run on the same tree.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quillet::bench {
+
+/// Runs `step` once to warm up, then up to `runs` times more, and returns the fastest run in
+/// milliseconds. Repeating stops early once the timed runs took `budget_ms` together.
+double BestOf(int runs, double budget_ms, const std::function<void()>& step);
+
+/// Runs the program `argv[0]` with the arguments `argv` in the current directory, its output
+/// thrown away, and waits for it; false when it could not be started or did not exit with 0.
+bool RunQuietly(const std::vector<std::string>& argv);
+
+}  // namespace quillet::bench
