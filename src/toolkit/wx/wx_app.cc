@@ -43,7 +43,8 @@ void RaiseStackLimit() {
 }
 
 // Runs the wizard on the started toolkit and reports a fault that escapes it.
-int RunPages(const std::function<void()>& wizard, const std::string* record_file) {
+int RunPages(const std::function<void()>& wizard, const std::string* record_file,
+             const std::function<void(WxDisplay&)>& prepare) {
   DirectFeed direct;
   SessionRecorder recorder(direct);
   EventFeed* feed = &direct;
@@ -57,6 +58,7 @@ int RunPages(const std::function<void()>& wizard, const std::string* record_file
   }
   WxDisplay display(*feed);
   ScopedDisplay scoped(display);
+  if (prepare) prepare(display);
   int status = 0;
   try {
     wizard();
@@ -78,7 +80,8 @@ int RunPages(const std::function<void()>& wizard, const std::string* record_file
 }  // namespace
 
 std::optional<int> RunWindowed(const char* program, const std::function<void()>& wizard,
-                               const std::string* record_file) {
+                               const std::string* record_file,
+                               const std::function<void(WxDisplay&)>& prepare) {
   // The toolkit does not set the locale itself; without it, narrow texts decode to nothing.
   std::setlocale(LC_ALL, "");
   RaiseStackLimit();
@@ -94,7 +97,7 @@ std::optional<int> RunWindowed(const char* program, const std::function<void()>&
   wxApp::SetInstance(new WizardApp);
   if (!wxEntryStart(toolkit_argc, toolkit_argv)) return std::nullopt;
   int status = 2;
-  if (wxTheApp->CallOnInit()) status = RunPages(wizard, record_file);
+  if (wxTheApp->CallOnInit()) status = RunPages(wizard, record_file, prepare);
   wxTheApp->OnExit();
   wxEntryCleanup();
   return status;

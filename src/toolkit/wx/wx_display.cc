@@ -3,6 +3,7 @@
 
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
 #include <deque>
