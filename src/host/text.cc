@@ -143,8 +143,8 @@ std::string DateText(const Date& date) {
   return TwoDigit(date.month) + "/" + TwoDigit(date.day) + "/" + TwoDigit(year);
 }
 
-PathParts SplitPath(std::string_view path) {
-  PathParts parts;
+PathViews SplitPathViews(std::string_view path) {
+  PathViews parts;
   std::size_t rest_at = 0;
   for (std::size_t i = path.size(); i > 0; --i) {
     if (IsSeparator(path[i - 1])) {
@@ -152,18 +152,24 @@ PathParts SplitPath(std::string_view path) {
       break;
     }
   }
-  parts.dir = std::string(path.substr(0, rest_at));
+  parts.dir = path.substr(0, rest_at);
   const std::string_view rest = path.substr(rest_at);
   const std::size_t dot = rest.rfind('.');
   if (dot != std::string_view::npos && dot > 0) {
-    parts.name = std::string(rest.substr(0, dot));
-    parts.ext = std::string(rest.substr(dot));
+    parts.name = rest.substr(0, dot);
+    parts.ext = rest.substr(dot);
   } else {
-    parts.name = std::string(rest);
+    parts.name = rest;
   }
   const std::size_t colon = parts.dir.find(':');
-  if (colon != std::string::npos) parts.drive = parts.dir.substr(0, colon + 1);
+  if (colon != std::string_view::npos) parts.drive = parts.dir.substr(0, colon + 1);
   return parts;
+}
+
+PathParts SplitPath(std::string_view path) {
+  const PathViews views = SplitPathViews(path);
+  return {std::string(views.dir), std::string(views.name), std::string(views.ext),
+          std::string(views.drive)};
 }
 
 const List<std::string>& Sort(const List<std::string>& list) {

@@ -18,10 +18,12 @@ namespace quillet {
 bool PrefixEquals(std::string_view left, std::string_view right);
 /// True when both texts have the same length and the same bytes.
 bool ExactEquals(std::string_view a, std::string_view b);
-/// True when `a` sorts before `b`: smaller unsigned byte at the first difference, or a proper prefix.
+/// True when `a` sorts before `b`: smaller unsigned byte at the first difference, or a proper
+/// prefix.
 bool TextBefore(std::string_view a, std::string_view b);
 
-/// Position of the first occurrence of needle in text; 0 when none, for an empty or too long needle.
+/// Position of the first occurrence of needle in text; 0 when none, for an empty or too long
+/// needle.
 std::size_t FindFirst(std::string_view needle, std::string_view text);
 /// Position of the last occurrence of needle in text; 0 as for FindFirst.
 std::size_t FindLast(std::string_view needle, std::string_view text);
@@ -71,10 +73,20 @@ struct PathParts {
 };
 /// Splits a path into directory, name, extension and drive.
 PathParts SplitPath(std::string_view path);
+/// The same parts as SplitPath, as views into `path`, for callers that split many paths.
+struct PathViews {
+  std::string_view dir;
+  std::string_view name;
+  std::string_view ext;
+  std::string_view drive;
+};
+/// Splits a path like SplitPath without copying its parts.
+PathViews SplitPathViews(std::string_view path);
 
 /// Sorts a text list in place in text order; returns the same list.
 const List<std::string>& Sort(const List<std::string>& list);
-/// Position of the first element that prefix-equals value (the element begins with it), 0 when none.
+/// Position of the first element that prefix-equals value (the element begins with it), 0 when
+/// none.
 std::size_t ScanByValue(const List<std::string>& list, std::string_view value);
 
 }  // namespace quillet

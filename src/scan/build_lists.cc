@@ -7,14 +7,21 @@
 namespace quillet {
 namespace {
 
-// The object file of a source: the object directory, the source's name, "." and the object
-// extension that `object_ext` gives for the source's extension.
+// The object files of the sources: the object directory, each source's name, "." and the
+// object extension that `object_ext` gives for the source's extension, in a new list.
 template <class ObjectExt>
-void ToObjectPaths(const List<std::string>& paths, const std::string& obj, ObjectExt object_ext) {
-  for (std::string& path : paths) {
-    const PathParts parts = SplitPath(path);
-    path = obj + parts.name + "." + object_ext(PartFrom(parts.ext, 2));
+List<std::string> ObjectPaths(const List<std::string>& sources, const std::string& obj,
+                              ObjectExt object_ext) {
+  std::vector<std::string> objects;
+  objects.reserve(sources.Len());
+  for (const std::string& path : sources) {
+    const PathViews parts = SplitPathViews(path);
+    const std::string_view ext = parts.ext.empty() ? parts.ext : parts.ext.substr(1);  // no "."
+    std::string object = obj;
+    object.append(parts.name).append(".").append(object_ext(ext));
+    objects.push_back(std::move(object));
   }
+  return List<std::string>(std::move(objects));
 }
 
 // Takes the C sources out of `sources` (the list stays the same list) and returns them, both
@@ -22,7 +29,10 @@ void ToObjectPaths(const List<std::string>& paths, const std::string& obj, Objec
 List<std::string> TakeCSources(const List<std::string>& sources) {
   std::vector<std::string> c_sources;
   std::vector<std::string> others;
-  for (const std::string& path : sources) (IsCSource(path) ? c_sources : others).push_back(path);
+  others.reserve(sources.Len());
+  for (std::string& path : sources) {
+    (IsCSource(path) ? c_sources : others).push_back(std::move(path));
+  }
   sources.Assign(std::move(others));
   return List<std::string>(std::move(c_sources));
 }
@@ -33,11 +43,10 @@ void FillBuildLists(const List<std::string>& prgs, const List<std::string>& c_so
   const int prg_mode = project.lGcc ? 3 : 2;
   const int c_mode = project.lGcc ? 1 : 2;
   project.aPrgs = prgs.Clone();
-  project.aObjs = prgs.Clone();
-  ToObjectPaths(project.aObjs, obj, [&](std::string_view ext) { return EXTE(ext, prg_mode); });
+  project.aObjs = ObjectPaths(prgs, obj, [&](std::string_view ext) { return EXTE(ext, prg_mode); });
   project.aCs = c_sources.Clone();
-  project.aObjsc = c_sources.Clone();
-  ToObjectPaths(project.aObjsc, obj, [&](std::string_view ext) { return EXTEN(ext, c_mode); });
+  project.aObjsc =
+      ObjectPaths(c_sources, obj, [&](std::string_view ext) { return EXTEN(ext, c_mode); });
 }
 
 // Moves the main file to the front: the first element equal to it but for letter case goes,
@@ -57,7 +66,7 @@ void MainFileFirst(const List<std::string>& paths, const std::string& top) {
 }  // namespace
 
 bool IsCSource(std::string_view path) {
-  const std::string ext = SplitPath(path).ext;
+  const std::string_view ext = SplitPathViews(path).ext;
   return ext == ".c" || ext == ".C";
 }
 

@@ -1,5 +1,6 @@
 #include "scan/selection.h"
 
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -9,12 +10,18 @@
 namespace quillet {
 
 void ADDFILES(const List<std::string>& entries, const List<std::string>& selection) {
-  std::unordered_set<std::string> held(selection.begin(), selection.end());
+  // The set views the selection's own texts: room for every entry is made first, so appending
+  // never moves a text that the set already views.
+  std::vector<std::string>& items = selection.Items();
+  items.reserve(items.size() + entries.Len());
+  std::unordered_set<std::string_view> held;
+  held.reserve(items.capacity());
+  for (const std::string& path : items) held.insert(path);
   for (const std::string& entry : entries) {
     std::string path = EntryPath(entry);
     if (path.empty() || held.contains(path)) continue;
-    held.insert(path);
-    selection.Append(std::move(path));
+    items.push_back(std::move(path));
+    held.insert(items.back());
   }
 }
 
