@@ -3,8 +3,12 @@
 // recorded session replays to the same files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "e2e/session_run.h"
 #include "support/files.h"
@@ -21,6 +25,7 @@ const char kInitOptions[] = "^Op.+oes iniciais$";
 const char kCompilerOptions[] = "^Op.+es do Velmor e Paths$";
 const char kSelectFiles[] = "^Select Files$";
 const char kMainFile[] = "^$";  // template 2 has no caption
+const char kAboutBox[] = "^About Quillet for Windows$";
 const char kFolderChooser[] = "^Select Directory\\.\\.\\.$";
 
 // A project tree: sources at the top and in lib/, resource scripts at the top and in res/.
@@ -31,6 +36,17 @@ void MakeTree(const TempDir& tree) {
   }
 }
 
+// Waits up to `seconds` until the session file `path` holds `lines`. The recorder writes each
+// action as soon as the program has taken it, so this awaits the program's answer.
+bool AwaitRecorded(const std::string& path, const std::string& lines, int seconds = 20) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (ReadFile(path).value_or("").find(lines) == std::string::npos) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
 // Both trees hold the same files with the same bytes.
 void ExpectSameFiles(const std::string& windowed, const std::string& replayed) {
   const std::set<std::string> files = FilesBelow(windowed);
@@ -39,6 +55,9 @@ void ExpectSameFiles(const std::string& windowed, const std::string& replayed) {
     EXPECT_EQ(ReadFile(windowed + "/" + file), ReadFile(replayed + "/" + file)) << file;
   }
 }
+
+const std::set<std::string> kTreeFiles = {"Main.rc",  "lib/fast.c",   "lib/tools.prg",
+                                          "main.prg", "res/icons.rc", "util.prg"};
 
 TEST(WizardWindows, EscOnTheStartPageEndsTheProgram) {
   TempDir tree;
@@ -51,9 +70,49 @@ TEST(WizardWindows, EscOnTheStartPageEndsTheProgram) {
   Keys("Escape");
 
   EXPECT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
-  EXPECT_EQ(FilesBelow(tree.path()),
-            (std::set<std::string>{"Main.rc", "lib/fast.c", "lib/tools.prg", "main.prg",
-                                   "res/icons.rc", "util.prg"}));
+  EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
+}
+
+// Disabled: once the About box has closed, no control of the start page has the keyboard
+// focus (the page's controls lost it while the page was disabled under the box, and nothing
+// gives it back), so Esc reaches no window until the user clicks or presses Tab.
+TEST(WizardWindows, DISABLED_EscClosesTheAboutBoxThenEndsTheProgram) {
+  TempDir tree;
+  MakeTree(tree);
+  TempDir logs;
+  GuiProgram quillet(tree.path(), {}, logs.path() + "/stderr");
+  const PageOnScreen start(quillet, kStartPage, "500");
+  ASSERT_TRUE(start.found()) << ReadFile(logs.path() + "/stderr").value_or("");
+
+  // In the About box Esc closes only the box; the start page stays and takes Esc then.
+  start.Click(513);
+  {
+    const PageOnScreen about(quillet, kAboutBox, "6");
+    ASSERT_TRUE(about.found());
+    Keys("Escape");
+    ASSERT_TRUE(AwaitGone(kAboutBox));
+  }
+  const PageOnScreen start_again(quillet, kStartPage, "500");
+  ASSERT_TRUE(start_again.found());
+  Keys("Escape");
+
+  EXPECT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
+  EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
+}
+
+TEST(WizardWindows, WithoutADisplayTheProgramPointsToReplay) {
+  TempDir tree;
+  MakeTree(tree);
+  TempDir logs;
+  const std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
+  unsetenv("DISPLAY");
+  const SessionRun run = RunQuillet(tree.path(), logs.path(), {});
+  setenv("DISPLAY", display.c_str(), 1);
+
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("--replay"), std::string::npos) << run.err;
+  EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
 }
 
 // The actions of the windowed run below, as a session script.
@@ -67,7 +126,7 @@ check 4767
 click 106
 page WIZARD2
 type 4855 C:\fwh
-type 4871 Demo
+type 4871 DemoApplicationWithALongName
 check 4857
 type 4865 inc
 click 120
@@ -105,8 +164,9 @@ TEST(WizardWindows, ApplicationWizardWritesWhatItsReplayWrites) {
   const PageOnScreen options(quillet, kCompilerOptions, "WIZARD2");
   ASSERT_TRUE(options.found());
   options.TypeInto(4855, "C:\\fwh");
-  // Enter in a field moves the focus on, to the check box after it, which Space ticks.
-  options.TypeInto(4871, "Demo");
+  // The name field holds 20 characters: what is typed beyond them is cut off. Enter in a
+  // field moves the focus on, to the check box after it, which Space ticks.
+  options.TypeInto(4871, "DemoApplicationWithALongName");
   Keys("Return space");
   // From the last field, Tab goes through the buttons in template order: "cancel",
   // "Anterior", "Proximo"; Enter presses the one with the focus.
@@ -164,7 +224,9 @@ TEST(WizardWindows, RecordedSessionReplaysToTheSameFiles) {
     ASSERT_TRUE(AwaitGone(kFolderChooser));
   }
   init.Focus();
-  init.Click(4766);
+  // The templates' mnemonics: Alt+G chooses "&Gcc".
+  Keys("alt+g");
+  ASSERT_TRUE(AwaitRecorded(session, "\noption 4766\n"));
   init.Click(106);
 
   const PageOnScreen options(quillet, kCompilerOptions, "WIZARD2");
@@ -175,17 +237,55 @@ TEST(WizardWindows, RecordedSessionReplaysToTheSameFiles) {
 
   const PageOnScreen files(quillet, kSelectFiles, "1541");
   ASSERT_TRUE(files.found());
-  files.Click(1546);
-  files.Click(1548);
+  // "S&elect All", then "&Done".
+  Keys("alt+e");
+  ASSERT_TRUE(AwaitRecorded(session, "\nclick 1546\n"));
+  Keys("alt+d");
   ASSERT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
 
   const std::string script = ReadFile(session).value_or("");
-  EXPECT_NE(script.find("\nclick 4757\nfolder\n"), std::string::npos) << script;
+  // The cancelled chooser, and what the mnemonics pressed.
+  for (const char* lines :
+       {"\nclick 4757\nfolder\n", "\noption 4766\n", "\nclick 1546\nclick 1548\n"}) {
+    EXPECT_NE(script.find(lines), std::string::npos) << lines << " is not in\n" << script;
+  }
   TempDir replayed;
   MakeTree(replayed);
   const SessionRun replay = ReplaySession(replayed.path(), logs.path(), script);
   ASSERT_EQ(replay.status, 0) << replay.err << script;
   EXPECT_TRUE(ReadFile(windowed.path() + "/mylib.gc").has_value());
+  ExpectSameFiles(windowed.path(), replayed.path());
+}
+
+// Disabled: a mnemonic presses its button only once the toolkit's short press animation has
+// run (about a quarter of a second); a key pressed before that cancels the press, so keys
+// typed ahead (Alt+E Alt+D here) lose every action but the last.
+TEST(WizardWindows, DISABLED_MnemonicsTypedAheadAreAllTaken) {
+  TempDir windowed;
+  MakeTree(windowed);
+  TempDir logs;
+  GuiProgram quillet(windowed.path(), {}, logs.path() + "/stderr");
+  const PageOnScreen start(quillet, kStartPage, "500");
+  ASSERT_TRUE(start.found());
+  start.Click(515);
+  const PageOnScreen init(quillet, kInitOptions, "4754");
+  ASSERT_TRUE(init.found());
+  init.Click(106);
+  const PageOnScreen options(quillet, kCompilerOptions, "WIZARD2");
+  ASSERT_TRUE(options.found());
+  options.Click(120);
+  const PageOnScreen files(quillet, kSelectFiles, "1541");
+  ASSERT_TRUE(files.found());
+  Keys("alt+e alt+d");
+  ASSERT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
+
+  TempDir replayed;
+  MakeTree(replayed);
+  const SessionRun replay = ReplaySession(replayed.path(), logs.path(),
+                                          "page 500\nclick 515\npage 4754\nclick 106\n"
+                                          "page WIZARD2\nclick 120\npage 1541\nclick 1546\n"
+                                          "click 1548\n");
+  ASSERT_EQ(replay.status, 0) << replay.err;
   ExpectSameFiles(windowed.path(), replayed.path());
 }
 
