@@ -221,7 +221,13 @@ std::string Page::ChooseFolder(const std::string& title) {
 }
 
 void Page::End() {
+  const bool was_open = !ended_;
   ended_ = true;
+  if (was_open) RunCallback(end_listener_);
+}
+
+void Page::SetEndListener(Action listener) {
+  end_listener_ = std::move(listener);
 }
 
 void Page::Activate() {

@@ -99,6 +99,8 @@ class Page {
   std::string ChooseFolder(const std::string& title);
   /// Ends the page: it is hidden at once and its modal loop returns.
   void End();
+  /// Runs `listener` when the page ends, so that a display can hide its window at once.
+  void SetEndListener(Action listener);
 
   /// Shows the page modally through the current display; returns once it has ended.
   void Activate();
@@ -152,6 +154,7 @@ class Page {
   std::string title_;
   std::vector<Control> controls_;
   Action init_;
+  Action end_listener_;
   bool init_done_ = false;
   bool ended_ = false;
 };
