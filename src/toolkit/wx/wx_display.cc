@@ -52,6 +52,8 @@ void WxDisplay::Run(Page& page) {
   auto* window = new PageWindow(parent, page, [&waiting] {
     if (waiting != nullptr && waiting->IsRunning()) waiting->Exit();
   });
+  // A page that ends goes out of sight at once, even while its action still works.
+  page.SetEndListener([this, &page] { HideEnded(page); });
   const std::size_t frame = frames_.size();
   Frame opened;
   opened.page = &page;
@@ -103,6 +105,21 @@ void WxDisplay::CloseFrame(std::size_t frame) {
   frames_.resize(frame);
   if (!frames_.empty() && frames_.back().window != nullptr && !frames_.back().page->Ended()) {
     frames_.back().window->Enable();
+  }
+}
+
+void WxDisplay::HideEnded(const Page& page) {
+  for (Frame& frame : frames_) {
+    if (frame.page == &page && frame.window != nullptr) frame.window->Hide();
+  }
+  // No loop runs while the page's action works: let the window system take the hiding now.
+  // Only drawing and window events are handled here, no input.
+  if (wxEventLoopBase* running = wxEventLoopBase::GetActive()) {
+    running->YieldFor(wxEVT_CATEGORY_UI);
+  } else {
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    loop.YieldFor(wxEVT_CATEGORY_UI);
   }
 }
 
@@ -192,6 +209,7 @@ std::string WxDisplay::ChooseFolder(Page& page, const std::string& title) {
 }
 
 void WxDisplay::ReportWriteFailure(const FileResult& failure) {
+  ReleaseEndedWindows();
   wxMessageDialog report(TopWindow(),
                          ShownText("Could not write " + failure.path + ": " + failure.reason),
                          "Quillet", wxOK | wxICON_ERROR);
@@ -199,6 +217,7 @@ void WxDisplay::ReportWriteFailure(const FileResult& failure) {
 }
 
 void WxDisplay::ReportFault(const std::string& description, const std::string& calls) {
+  ReleaseEndedWindows();
   ShowFaultReport(TopWindow(), description, calls);
 }
 

@@ -42,6 +42,7 @@ class WxDisplay : public Display {
     int dirty_field = -1;  // a field typed into and not yet left
   };
 
+  void HideEnded(const Page& page);
   void ReleaseEndedWindows();
   void CloseFrame(std::size_t frame);
   void Dispatch(Page& page, const InputEvent& event, std::size_t frame);
