@@ -58,6 +58,10 @@ PageWindow::PageWindow(wxWindow* parent, const Page& page, std::function<void()>
   SetAffirmativeId(wxID_NONE);
   Bind(wxEVT_CHAR_HOOK, &PageWindow::OnCharHook, this);
   Bind(wxEVT_CLOSE_WINDOW, &PageWindow::OnClose, this);
+  Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+    last_focus_ = FindFocus();
+    event.Skip();
+  });
   SetClientSize(ConvertDialogToPixels(wxSize(page.Template().w, page.Template().h)));
   Build();
   Sync();
@@ -270,6 +274,19 @@ void PageWindow::Queue(InputEvent event) {
   if (!on_input_) return;
   input_.push_back(std::move(event));
   on_input_();
+}
+
+void PageWindow::Resume() {
+  Enable();
+  Raise();
+  // Disabling the window took the focus from its control; a page without a focused control
+  // would not even see Esc.
+  wxWindow* focus = last_focus_ != nullptr && last_focus_->IsEnabled() ? last_focus_ : nullptr;
+  if (focus != nullptr) {
+    focus->SetFocus();
+  } else {
+    SetFocus();
+  }
 }
 
 void PageWindow::Release() {

@@ -38,6 +38,9 @@ class PageWindow : public wxDialog {
   std::deque<InputEvent> TakeInput();
   /// Re-reads every control and the title from the model.
   void Sync();
+  /// Takes input again after a page over it has closed: enabled, raised, and the focus back
+  /// on the control that had it.
+  void Resume();
   /// Cuts the window off from its page's loop and destroys it: input arriving after the
   /// page has ended is dropped.
   void Release();
@@ -71,6 +74,7 @@ class PageWindow : public wxDialog {
   std::deque<InputEvent> input_;
   std::vector<Slot> slots_;
   wxString shown_title_;
+  wxWindow* last_focus_ = nullptr;  // the control that last had the focus
 };
 
 }  // namespace quillet

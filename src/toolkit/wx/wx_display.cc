@@ -84,8 +84,7 @@ void WxDisplay::Run(Page& page) {
         PageWindow* own = frames_[frame].window;
         if (pages_run_ != pages_before) {
           // A page opened over this one has closed: this one takes input again.
-          own->Enable();
-          own->Raise();
+          own->Resume();
           feed_.PageTakesInput(page);
         }
         own->Sync();
