@@ -10,6 +10,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -42,8 +43,9 @@ const wxColour kPictureRing(255, 0, 255);
 // picture is a blue square in a magenta ring, the ring having the colour of its top-left
 // pixel and so being drawn transparent.
 void MakeTree(const TempDir& tree) {
-  for (const char* file :
-       {"main.prg", "util.prg", "lib/tools.prg", "lib/fast.c", "Main.rc", "res/icons.rc"}) {
+  // lib/caf\xE7.prg: a name that is not UTF-8.
+  for (const char* file : {"main.prg", "util.prg", "lib/tools.prg", "lib/fast.c", "lib/caf\xE7.prg",
+                           "Main.rc", "res/icons.rc"}) {
     tree.WriteFile(file, "* source\r\n");
   }
   wxImage picture(16, 16);
@@ -88,6 +90,27 @@ void ExpectFrame(const Page& page, PageWindow& window) {
   EXPECT_NEAR(at.x, screen.x + (screen.width - window.GetSize().x) / 2, kTolerance);
   EXPECT_NEAR(at.y, screen.y + (screen.height - window.GetSize().y) / 2, kTolerance);
   EXPECT_EQ(window.GetTitle(), Shown(page.Title()));
+  // A caption bar without system menu or close box; the start page stays above the others.
+  EXPECT_TRUE(window.HasFlag(wxCAPTION));
+  EXPECT_FALSE(window.HasFlag(wxSYSTEM_MENU));
+  EXPECT_FALSE(window.HasFlag(wxCLOSE_BOX));
+  EXPECT_EQ(window.HasFlag(wxSTAY_ON_TOP), dialog.system_modal);
+}
+
+// A list item as the box shows it: the item's text where it is UTF-8; otherwise the text
+// around its first byte that is not ASCII, with something readable in that byte's place.
+void ExpectShownReadably(const wxString& shown, const std::string& item) {
+  const auto odd = std::find_if(item.begin(), item.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (odd == item.end()) {
+    EXPECT_EQ(shown, Shown(item));
+    return;
+  }
+  const wxString before = Shown(std::string(item.begin(), odd));
+  const wxString after = Shown(std::string(odd + 1, item.end()));
+  EXPECT_TRUE(shown.StartsWith(before) && shown.EndsWith(after) &&
+              shown.length() > before.length() + after.length())
+      << "shown as \"" << shown.utf8_string() << "\"";
 }
 
 // One control: where it lies, whether it takes input, and what it shows.
@@ -131,7 +154,7 @@ void ExpectControl(const Control& control, wxWindow& widget, PageWindow& window)
       auto& box = static_cast<wxListCtrl&>(widget);
       ASSERT_EQ(static_cast<std::size_t>(box.GetItemCount()), control.items.Len());
       for (std::size_t i = 0; i < control.items.Len(); ++i) {
-        EXPECT_EQ(box.GetItemText(static_cast<long>(i)), Shown(control.items[i]));
+        ExpectShownReadably(box.GetItemText(static_cast<long>(i)), control.items[i]);
       }
       break;
     }

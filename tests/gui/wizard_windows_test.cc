@@ -29,11 +29,12 @@ const char kAboutBox[] = "^About Quillet for Windows$";
 const char kFolderChooser[] = "^Select Directory\\.\\.\\.$";
 
 // A project tree: sources at the top and in lib/, resource scripts at the top and in res/.
+// caf\xE7.prg has a name that is not UTF-8; it comes first in the source listing.
+const std::set<std::string> kTreeFiles = {"caf\xE7.prg", "main.prg", "util.prg",    "lib/tools.prg",
+                                          "lib/fast.c",  "Main.rc",  "res/icons.rc"};
+
 void MakeTree(const TempDir& tree) {
-  for (const char* file :
-       {"main.prg", "util.prg", "lib/tools.prg", "lib/fast.c", "Main.rc", "res/icons.rc"}) {
-    tree.WriteFile(file, std::string("* ") + file + "\r\n");
-  }
+  for (const std::string& file : kTreeFiles) tree.WriteFile(file, "* " + file + "\r\n");
 }
 
 // Waits up to `seconds` until the session file `path` holds `lines`. The recorder writes each
@@ -56,9 +57,6 @@ void ExpectSameFiles(const std::string& windowed, const std::string& replayed) {
   }
 }
 
-const std::set<std::string> kTreeFiles = {"Main.rc",  "lib/fast.c",   "lib/tools.prg",
-                                          "main.prg", "res/icons.rc", "util.prg"};
-
 TEST(WizardWindows, EscOnTheStartPageEndsTheProgram) {
   TempDir tree;
   MakeTree(tree);
@@ -68,6 +66,28 @@ TEST(WizardWindows, EscOnTheStartPageEndsTheProgram) {
   ASSERT_TRUE(start.found()) << ReadFile(logs.path() + "/stderr").value_or("");
 
   Keys("Escape");
+
+  EXPECT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
+  EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
+}
+
+// A page closed from outside, as through a window manager's close box, ends like Esc: here
+// the compiler options page, which has no button that leaves the wizard.
+TEST(WizardWindows, ClosingAWindowActsAsEsc) {
+  TempDir tree;
+  MakeTree(tree);
+  TempDir logs;
+  GuiProgram quillet(tree.path(), {}, logs.path() + "/stderr");
+  const PageOnScreen start(quillet, kStartPage, "500");
+  ASSERT_TRUE(start.found());
+  start.Click(515);
+  const PageOnScreen init(quillet, kInitOptions, "4754");
+  ASSERT_TRUE(init.found());
+  init.Click(106);
+  const PageOnScreen options(quillet, kCompilerOptions, "WIZARD2");
+  ASSERT_TRUE(options.found());
+
+  options.Close();
 
   EXPECT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
   EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
@@ -131,7 +151,7 @@ check 4857
 type 4865 inc
 click 120
 page 1451
-select 1542 #1 #3
+select 1542 #1 #1 #3 #1
 click 1544
 click 1549
 page 2
@@ -175,9 +195,11 @@ TEST(WizardWindows, ApplicationWizardWritesWhatItsReplayWrites) {
 
   const PageOnScreen files(quillet, kSelectFiles, "1451");
   ASSERT_TRUE(files.found());
-  // A click toggles the first item; the keyboard moves down two and toggles the third.
+  // Each click toggles the first item, on and off again; then the keyboard toggles the
+  // third and the first: caf\xE7.prg and util.prg are chosen.
   files.ClickFirstItem(1542);
-  Keys("Down Down space");
+  files.ClickFirstItem(1542);
+  Keys("Down Down space Up Up space");
   files.Click(1544);
   files.Click(1549);
 
@@ -196,7 +218,9 @@ TEST(WizardWindows, ApplicationWizardWritesWhatItsReplayWrites) {
   MakeTree(replayed);
   const SessionRun replay = ReplaySession(replayed.path(), logs.path(), kApplicationActions);
   ASSERT_EQ(replay.status, 0) << replay.err;
-  EXPECT_TRUE(ReadFile(windowed.path() + "/proj.bc").has_value());
+  // The make file names the file by its own bytes.
+  EXPECT_NE(ReadFile(windowed.path() + "/proj.bc").value_or("").find("caf\xE7.prg"),
+            std::string::npos);
   ExpectSameFiles(windowed.path(), replayed.path());
 }
 

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "x_close.h"
+
 namespace quillet {
 namespace {
 
@@ -145,7 +147,9 @@ const ControlTemplate& PageOnScreen::Control(int id) const {
 }
 
 void PageOnScreen::ClickAt(double x, double y) const {
-  XDo("mousemove --sync --window " + window_ + " " + std::to_string(static_cast<int>(x)) + " " +
+  // The X server takes the move and the click in this order; waiting for the move to be seen
+  // ("--sync") would wait for ever when the pointer is already there.
+  XDo("mousemove --window " + window_ + " " + std::to_string(static_cast<int>(x)) + " " +
       std::to_string(static_cast<int>(y)) + " click 1");
 }
 
@@ -164,6 +168,10 @@ void PageOnScreen::TypeInto(int id, const std::string& text) const {
   Click(id);
   Keys("ctrl+a");
   Type(text);
+}
+
+void PageOnScreen::Close() const {
+  EXPECT_TRUE(AskToClose(std::stoul(window_))) << "cannot reach the X server";
 }
 
 void Keys(const std::string& keys) {

@@ -47,6 +47,8 @@ class PageOnScreen {
   void ClickFirstItem(int id) const;
   /// Clicks into text field `id`, selects its whole text and types `text` over it.
   void TypeInto(int id, const std::string& text) const;
+  /// Asks the window to close, as a window manager does for the close box of its frame.
+  void Close() const;
 
  private:
   // The window's pixels per dialog unit, from its size and its template's size.
