@@ -72,12 +72,14 @@ TEST(WizardWindows, EscOnTheStartPageEndsTheProgram) {
 }
 
 // A page closed from outside, as through a window manager's close box, ends like Esc: here
-// the compiler options page, which has no button that leaves the wizard.
+// the compiler options page, which has no button that leaves the wizard. The session file
+// is written all the same, and says so.
 TEST(WizardWindows, ClosingAWindowActsAsEsc) {
   TempDir tree;
   MakeTree(tree);
   TempDir logs;
-  GuiProgram quillet(tree.path(), {}, logs.path() + "/stderr");
+  const std::string session = logs.path() + "/s.session";
+  GuiProgram quillet(tree.path(), {"--record", session}, logs.path() + "/stderr");
   const PageOnScreen start(quillet, kStartPage, "500");
   ASSERT_TRUE(start.found());
   start.Click(515);
@@ -90,6 +92,11 @@ TEST(WizardWindows, ClosingAWindowActsAsEsc) {
   options.Close();
 
   EXPECT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
+  EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
+  const std::string script = ReadFile(session).value_or("");
+  EXPECT_TRUE(script.ends_with("\npage WIZARD2\nesc\n")) << script;
+  const SessionRun replay = ReplaySession(tree.path(), logs.path(), script);
+  EXPECT_EQ(replay.status, 0) << replay.err;
   EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
 }
 
