@@ -251,6 +251,7 @@ TEST(WizardWindows, RecordedSessionReplaysToTheSameFiles) {
   {
     const PageOnScreen chooser(quillet, kFolderChooser, "4754");
     ASSERT_TRUE(chooser.found());
+    EXPECT_TRUE(chooser.OwnedBy(init));
     Keys("Escape");
     ASSERT_TRUE(AwaitGone(kFolderChooser));
   }

@@ -135,6 +135,14 @@ PageOnScreen::PageOnScreen(const GuiProgram& program, const std::string& title,
   Focus();
 }
 
+bool PageOnScreen::OwnedBy(const PageOnScreen& owner) const {
+  int status = 0;
+  const std::string out = Shell("xprop -id " + window_ + " WM_TRANSIENT_FOR 2>&1", status);
+  const std::size_t at = out.find("# 0x");
+  return status == 0 && at != std::string::npos &&
+         std::stoul(out.substr(at + 2), nullptr, 16) == std::stoul(owner.window_);
+}
+
 void PageOnScreen::Focus() const {
   XDo("windowfocus --sync " + window_);
 }

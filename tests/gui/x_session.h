@@ -40,6 +40,8 @@ class PageOnScreen {
                int seconds = 20);
 
   bool found() const { return !window_.empty(); }
+  /// True when this window belongs to `owner`: the window system keeps it over that one.
+  bool OwnedBy(const PageOnScreen& owner) const;
   /// Gives the window the keyboard focus again (after a window over it has closed).
   void Focus() const;
   /// Clicks the middle of control `id`.
