@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "page_driver.h"
 #include "resources/bitmaps.h"
+#include "toolkit/display.h"
 #include "toolkit/wx/wx_app.h"
 #include "wizard/main_page.h"
 
@@ -40,24 +42,33 @@ void MakeProject(const fs::path& root) {
   WriteFile(root / "quillet.bmp", BitmapBytes("BMPFOL"));
 }
 
-// The folder chooser's window is the toolkit's own; it is found and answered through the X
-// server, as a user's Esc would answer it.
-constexpr const char* kFindChooser =
-    "xdotool search --onlyvisible --name '^Select Directory\\.\\.\\.$'";
-
-bool FolderChooserShown() {
-  return std::system((std::string(kFindChooser) + " >/dev/null 2>&1").c_str()) == 0;
+// The folder chooser and the reports are windows of their own, found and answered through the
+// X server, as a user's Esc would answer them.
+std::string FindWindow(const std::string& title) {
+  return "xdotool search --onlyvisible --name '^" + title + "$'";
 }
 
-void CancelFolderChooser() {
-  const std::string command =
-      std::string(kFindChooser) + " windowfocus --sync key Escape >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not cancel the chooser\n");
+std::function<bool()> Shown(const std::string& title) {
+  return [title] { return std::system((FindWindow(title) + " >/dev/null 2>&1").c_str()) == 0; };
+}
+
+// A picture of the whole screen, then Esc to the window titled `title`.
+std::function<void(PageWindow&)> ShootAndEscape(const fs::path& file, const std::string& title) {
+  return [file, title](PageWindow&) {
+    wxTheApp->Yield(true);
+    if (std::system(("import -window root '" + file.string() + "'").c_str()) != 0) {
+      std::fprintf(stderr, "could not write %s\n", file.c_str());
+    }
+    const std::string esc = FindWindow(title) + " windowfocus --sync key Escape >/dev/null 2>&1";
+    if (std::system(esc.c_str()) != 0) std::fprintf(stderr, "could not close %s\n", title.c_str());
+  };
 }
 
 }  // namespace
 
 int TakePageShots(const std::string& dir) {
+  const std::string kChooser = "Select Directory\\.\\.\\.";
+  const std::string kFaultTitle = "Quillet - unexpected error";
   const fs::path out = fs::absolute(dir);
   fs::create_directories(out);
   char project[] = "/tmp/quillet-shots-XXXXXX";
@@ -83,16 +94,7 @@ int TakePageShots(const std::string& dir) {
       {"6", then(shot("6_about"), press(101))},
       {"500", then([](PageWindow& w) { Choose(w, 506); }, press(515))},
       {"4754", then(shot("4754_init_options"), press(4757))},
-      {"*",
-       [&out](PageWindow&) {
-         wxTheApp->Yield(true);
-         const std::string file = (out / "4754_folder_chooser.png").string();
-         if (std::system(("import -window root '" + file + "'").c_str()) != 0) {
-           std::fprintf(stderr, "could not write %s\n", file.c_str());
-         }
-         CancelFolderChooser();
-       },
-       FolderChooserShown},
+      {"*", ShootAndEscape(out / "4754_folder_chooser.png", kChooser), Shown(kChooser)},
       {"4754", then([](PageWindow& w) { ClickCheckBox(w, 4758); }, press(106))},
       {"WIZARD2", then(shot("WIZARD2_compiler_options"), press(120))},
       {"1451", [](PageWindow& w) { ClickListItem(w, 1542, 1); }},
@@ -100,7 +102,23 @@ int TakePageShots(const std::string& dir) {
       {"1451", then(shot("1451_all_selected"), press(1549))},
       {"2", then(shot("2_main_file"), [](PageWindow& w) { ClickCheckBox(w, 5002); })},
       {"2", [](PageWindow& w) { ClickListItem(w, 5004, 0); }},
-      {"2", then(shot("2_resources_on"), esc)},
+      {"2", then(shot("2_resources_on"),
+                 [](PageWindow&) {
+                   // Later, from the page's own loop: the driver's timer must stay free.
+                   wxTheApp->CallAfter([] {
+                     CurrentDisplay().ReportWriteFailure({false, "proj.bc", "Permission denied"});
+                   });
+                 })},
+      {"*", ShootAndEscape(out / "report_write_failure.png", "Quillet"), Shown("Quillet")},
+      {"2",
+       [](PageWindow&) {
+         wxTheApp->CallAfter([] {
+           CurrentDisplay().ReportFault("an example fault",
+                                        "page 2: click 1548\npage 1451: click 1549\n");
+         });
+       }},
+      {"*", ShootAndEscape(out / "report_fault.png", kFaultTitle), Shown(kFaultTitle)},
+      {"2", esc},
       {"500", press(515)},
       {"4754", press(106)},
       {"WIZARD2", press(120)},
