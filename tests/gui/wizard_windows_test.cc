@@ -100,10 +100,7 @@ TEST(WizardWindows, ClosingAWindowActsAsEsc) {
   EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
 }
 
-// Disabled: once the About box has closed, no control of the start page has the keyboard
-// focus (the page's controls lost it while the page was disabled under the box, and nothing
-// gives it back), so Esc reaches no window until the user clicks or presses Tab.
-TEST(WizardWindows, DISABLED_EscClosesTheAboutBoxThenEndsTheProgram) {
+TEST(WizardWindows, EscClosesTheAboutBoxThenEndsTheProgram) {
   TempDir tree;
   MakeTree(tree);
   TempDir logs;
