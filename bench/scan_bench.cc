@@ -74,11 +74,14 @@ TreeResult Measure(const std::string& tree, int runs) {
   TreeResult result;
   result.dirs = macros.Len();
   result.listed = listing.Len();
+  // The same files with their sizes and dates, as find lists them.
   const std::vector<std::string> find = {"find",           ".",  "-type",  "f",   "(", "-iname",
                                          "*.prg",          "-o", "-iname", "*.c", ")", "-printf",
                                          "%s %TD %TT %p\n"};
   result.ms[0] = BestOf(runs, kBudgetMs, [&] {
-    if (!RunQuietly(find)) std::exit((std::fprintf(stderr, "find failed\n"), 1));
+    if (RunQuietly(find)) return;
+    std::fprintf(stderr, "find failed\n");
+    std::exit(1);
   });
   result.ms[1] = BestOf(runs, kBudgetMs, [] { GETSOURCEFILES(); });
   result.ms[2] = BestOf(runs, kBudgetMs, [] { GETSOURCEDIRMACROS(); });
@@ -93,8 +96,8 @@ const char* Verdict(bool met) {
   return met ? "met" : "MISSED";
 }
 
-// Prints the table; returns the number of targets missed.
-int Report(const TreeResult& full, const TreeResult& tenth, int runs) {
+// Prints the table and whether each target was met.
+void Report(const TreeResult& full, const TreeResult& tenth, int runs) {
   std::printf("best of %d runs (warm cache), times in ms\n", runs);
   std::printf(
       "trees: full %zu directories, %zu listed sources; tenth %zu directories, %zu "
@@ -114,18 +117,20 @@ int Report(const TreeResult& full, const TreeResult& tenth, int runs) {
       missed += !grows_ok;
       targets = std::string("full/10th <= 12: ") + Verdict(grows_ok);
     }
-    if (s == 1 || s == 2) {
-      const double limit = s == 1 ? 1.3 : 1.0;
-      const bool ok =
-          vs_find_full <= limit && vs_find_tenth <= limit && (s == 1 || vs_find_full < 1);
+    if (s == 1) {  // the listing reads what find reads: sizes and dates of the listed files
+      const bool ok = vs_find_full <= 1.3 && vs_find_tenth <= 1.3;
       missed += !ok;
-      targets += std::string(s == 1 ? "; /find <= 1.3: " : "; /find < 1: ") + Verdict(ok);
+      targets += std::string("; /find <= 1.3: ") + Verdict(ok);
     }
-    std::printf("%-20s %10.1f %10.1f %10.2f %8.2f %8.2f  %s\n", kSteps[s], full.ms[s], tenth.ms[s],
+    if (s == 2) {  // the macros read no file's size or date
+      const bool ok = vs_find_full < 1 && vs_find_tenth < 1;
+      missed += !ok;
+      targets += std::string("; /find < 1: ") + Verdict(ok);
+    }
+    std::printf("%-20s %10.2f %10.2f %10.2f %8.2f %8.2f  %s\n", kSteps[s], full.ms[s], tenth.ms[s],
                 growth, vs_find_full, vs_find_tenth, targets.c_str());
   }
   std::printf("\n%s\n", missed == 0 ? "every target met" : "some targets MISSED");
-  return missed;
 }
 
 }  // namespace
@@ -144,6 +149,7 @@ int main(int argc, char** argv) {
   }
   const quillet::bench::TreeResult full = quillet::bench::Measure(argv[arg], runs);
   const quillet::bench::TreeResult tenth = quillet::bench::Measure(argv[arg + 1], runs);
+  // The targets are reported, not enforced: the exit status tells only whether the bench ran.
   quillet::bench::Report(full, tenth, runs);
   return 0;
 }
