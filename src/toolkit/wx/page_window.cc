@@ -108,7 +108,10 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
       });
       break;
     case ControlKind::kPictureButton:
-      widget = new wxBitmapButton(this, wxID_ANY, ResourceBitmap(control.picture), pos, size);
+      // The button is hardly larger than its picture: without the theme's frame the whole
+      // picture shows, as the template means it to.
+      widget = new wxBitmapButton(this, wxID_ANY, ResourceBitmap(control.picture), pos, size,
+                                  wxBU_EXACTFIT | wxBORDER_NONE);
       widget->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
         Queue(InputEvent(InputEvent::Kind::kClick, id));
       });
