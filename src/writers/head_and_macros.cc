@@ -1,7 +1,11 @@
 // Make-file head, directory macros and the opening sequence of both make files.
 #include "writers/head_and_macros.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "host/host.h"
 #include "host/text.h"
@@ -11,20 +15,45 @@ namespace quillet {
 
 namespace {
 
-bool HasEntryIn(const List<std::string>& list, const std::string& dir) {
-  for (const std::string& entry : list) {
-    if (SplitPath(entry).dir == dir) return true;
-  }
-  return false;
-}
+// Hashing of directory texts that also takes views, so a lookup copies nothing.
+struct DirHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view dir) const { return std::hash<std::string_view>{}(dir); }
+};
 
-// Puts `replacement` in place of the directory part of every entry whose directory is `dir`.
-void ReplaceDir(const List<std::string>& list, const std::string& dir,
-                const std::string& replacement) {
-  for (std::string& entry : list) {
-    if (SplitPath(entry).dir == dir) entry = replacement + entry.substr(dir.size());
+// The positions of a build list's entries by their directory part, so that the macro pass looks
+// a directory up instead of going through the whole list for every macro.
+class DirIndex {
+ public:
+  explicit DirIndex(const List<std::string>& list) : list_(list) {
+    for (std::size_t i = 0; i < list.Len(); ++i) {
+      const std::string_view dir = SplitPathViews(list[i]).dir;
+      auto it = by_dir_.find(dir);
+      if (it == by_dir_.end()) it = by_dir_.emplace(std::string(dir), Positions()).first;
+      it->second.push_back(i);
+    }
   }
-}
+
+  /// True when some entry lies in dir.
+  bool Has(const std::string& dir) const { return by_dir_.find(dir) != by_dir_.end(); }
+
+  /// Puts `replacement` in place of the directory part of every entry whose directory is dir;
+  /// those entries then lie in `replacement`.
+  void Replace(const std::string& dir, const std::string& replacement) {
+    auto it = by_dir_.find(dir);
+    if (it == by_dir_.end() || dir == replacement) return;
+    Positions moved = std::move(it->second);
+    by_dir_.erase(it);
+    for (std::size_t i : moved) list_[i].replace(0, dir.size(), replacement);
+    Positions& target = by_dir_[replacement];
+    target.insert(target.end(), moved.begin(), moved.end());
+  }
+
+ private:
+  using Positions = std::vector<std::size_t>;
+  List<std::string> list_;  // shares the build list it indexes
+  std::unordered_map<std::string, Positions, DirHash, std::equal_to<>> by_dir_;
+};
 
 // Writes "NAME = dir " (the directory without its separator) once per macro.
 void DefineOnce(OutFile* file, DirMacro& macro) {
@@ -55,6 +84,10 @@ TQuillet& TQuillet::WriteMakeFileHeader() {
 void WriteDirMacros(TQuillet& project, MakeFileKind kind) {
   OutFile* file = project.nLinkHandle.get();
   const bool objects_have_dir = !Trim(project.cObj).empty();
+  DirIndex prgs(project.aPrgs);
+  DirIndex cs(project.aCs);
+  DirIndex objs(project.aObjs);
+  DirIndex objsc(project.aObjsc);
   for (DirMacro& macro : project.aMacros) {
     if (macro.dir.empty()) continue;  // the current directory has no macro line
     const std::string ref = "$(" + macro.name + ")";
@@ -62,18 +95,18 @@ void WriteDirMacros(TQuillet& project, MakeFileKind kind) {
     const std::string prg_ref = ref + "\\";
     const std::string other_ref = ref + (project.lGcc ? "/" : "\\");
 
-    if (HasEntryIn(project.aPrgs, macro.dir)) {
-      ReplaceDir(project.aPrgs, macro.dir, prg_ref);
+    if (prgs.Has(macro.dir)) {
+      prgs.Replace(macro.dir, prg_ref);
       DefineOnce(file, macro);
     }
     // An application keeps the literal directory of C sources that sit beside .prg sources.
-    if (HasEntryIn(project.aCs, macro.dir) && (kind == MakeFileKind::kLibrary || !macro.written)) {
-      ReplaceDir(project.aCs, macro.dir, other_ref);
+    if (cs.Has(macro.dir) && (kind == MakeFileKind::kLibrary || !macro.written)) {
+      cs.Replace(macro.dir, other_ref);
       DefineOnce(file, macro);
     }
-    for (const List<std::string>* objects : {&project.aObjs, &project.aObjsc}) {
-      if (objects_have_dir && HasEntryIn(*objects, macro.dir)) {
-        ReplaceDir(*objects, macro.dir, other_ref);
+    for (DirIndex* objects : {&objs, &objsc}) {
+      if (objects_have_dir && objects->Has(macro.dir)) {
+        objects->Replace(macro.dir, other_ref);
         DefineOnce(file, macro);
       }
     }
