@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/strconv.h>
 
+#include <cctype>
 #include <cstdio>
 
 namespace quillet {
@@ -69,6 +70,20 @@ wxString FieldText(std::string_view bytes) {
 std::string FieldBytes(const wxString& text) {
   const wxCharBuffer buffer = text.mb_str(LosslessUtf8());
   return std::string(buffer.data(), buffer.length());
+}
+
+char MnemonicOf(std::string_view caption) {
+  for (std::size_t at = 0; at + 1 < caption.size(); ++at) {
+    if (caption[at] != '&') continue;
+    // "&&" is an ampersand shown as it is.
+    if (caption[at + 1] == '&') {
+      ++at;
+      continue;
+    }
+    const unsigned char letter = static_cast<unsigned char>(caption[at + 1]);
+    return letter < 0x80 ? static_cast<char>(std::tolower(letter)) : 0;
+  }
+  return 0;
 }
 
 std::string PathBytes(const wxString& path) {

@@ -19,6 +19,10 @@ wxString FieldText(std::string_view bytes);
 /// The bytes of an edited text field, the inverse of FieldText.
 std::string FieldBytes(const wxString& text);
 
+/// The mnemonic letter of a caption (the character after a single `&`), lower-cased; 0
+/// when the caption has none.
+char MnemonicOf(std::string_view caption);
+
 /// A path given by the system's own dialogs, as the bytes the file system uses.
 std::string PathBytes(const wxString& path);
 

@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "toolkit/wx/display_text.h"
 #include "toolkit/wx/list_box_view.h"
@@ -312,6 +313,12 @@ void PageWindow::OnCharHook(wxKeyEvent& event) {
     Queue(InputEvent(InputEvent::Kind::kEscape));
     return;
   }
+  // Alt and a caption's & letter act at once, in the order typed: left to the widgets, a
+  // press would wait for the theme's animation and a key typed meanwhile would cancel it.
+  if (event.GetModifiers() == wxMOD_ALT && key > 0 && key < 0x80 && std::isalnum(key) &&
+      TakeMnemonic(static_cast<char>(std::tolower(key)))) {
+    return;
+  }
   if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
     // Enter presses a push button that has the focus; anywhere else it moves the focus on,
     // since no page has a default button.
@@ -324,6 +331,42 @@ void PageWindow::OnCharHook(wxKeyEvent& event) {
     return;
   }
   event.Skip();
+}
+
+bool PageWindow::TakeMnemonic(char letter) {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Control& control = ControlOf(slots_[i]);
+    if (!control.enabled || MnemonicOf(control.text) != letter) continue;
+    const int id = control.tmpl->id;
+    switch (control.tmpl->kind) {
+      case ControlKind::kPushButton:
+      case ControlKind::kPictureButton:
+        Queue(InputEvent(InputEvent::Kind::kClick, id));
+        return true;
+      case ControlKind::kCheckBox:
+        slots_[i].widget->SetFocus();
+        Queue(InputEvent(InputEvent::Kind::kToggle, id));
+        return true;
+      case ControlKind::kOption:
+        slots_[i].widget->SetFocus();
+        Queue(InputEvent(InputEvent::Kind::kOption, id));
+        return true;
+      case ControlKind::kStatic:
+      case ControlKind::kGroupBox:
+        // A label's letter takes the focus to the control after it.
+        for (std::size_t next = i + 1; next < slots_.size(); ++next) {
+          wxWindow* widget = slots_[next].widget;
+          if (widget->IsEnabled() && widget->IsFocusable()) {
+            widget->SetFocus();
+            return true;
+          }
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+  return false;
 }
 
 void PageWindow::OnClose(wxCloseEvent& event) {

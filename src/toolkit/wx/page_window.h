@@ -67,6 +67,7 @@ class PageWindow : public wxDialog {
   void Queue(InputEvent event);
   void QueueEdit(Slot& slot);
   void OnCharHook(wxKeyEvent& event);
+  bool TakeMnemonic(char letter);
   void OnClose(wxCloseEvent& event);
 
   const Page& page_;
