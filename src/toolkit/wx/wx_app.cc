@@ -84,6 +84,8 @@ std::optional<int> RunWindowed(const char* program, const std::function<void()>&
                                const std::function<void(WxDisplay&)>& prepare) {
   // The toolkit does not set the locale itself; without it, narrow texts decode to nothing.
   std::setlocale(LC_ALL, "");
+  // Numbers keep the program's own form whatever the user's language.
+  std::setlocale(LC_NUMERIC, "C");
   RaiseStackLimit();
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
