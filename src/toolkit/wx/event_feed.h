@@ -36,7 +36,8 @@ class EventFeed {
   virtual void FolderChosen(const std::string& path) = 0;
 };
 
-/// The plain feed: every event goes straight to the page.
+/// The plain feed: every event goes straight to the page (each override forwards to the Page
+/// event of the same name).
 class DirectFeed : public EventFeed {
  public:
   void PageTakesInput(const Page&) override {}

@@ -28,15 +28,25 @@ class SessionRecorder : public EventFeed {
   /// True when some action could not be written down faithfully (a line break in a text).
   bool Incomplete() const { return incomplete_; }
 
+  /// Writes `page ID`.
   void PageTakesInput(const Page& page) override;
+  /// Writes `click ID` once the page has taken the click.
   EventError Click(Page& page, int id) override;
+  /// Writes `check ID` once the page has taken it.
   EventError Toggle(Page& page, int id) override;
+  /// Writes `option ID` once the page has taken it.
   EventError ChooseOption(Page& page, int id) override;
+  /// Writes nothing yet: the field's text is written when the field is left.
   EventError EditField(Page& page, int id, std::string_view text) override;
+  /// Writes `type ID TEXT` when the field left was typed into.
   EventError LeaveControl(Page& page, int id) override;
+  /// Writes `select ID #POS` once the page has taken it.
   EventError ClickItem(Page& page, int id, std::size_t pos) override;
+  /// Writes `pick ID #POS` once the page has taken it.
   EventError PickEntry(Page& page, int id, std::size_t pos) override;
+  /// Writes `esc`.
   void Escape(Page& page) override;
+  /// Writes `folder PATH`, or `folder` for a cancelled chooser.
   void FolderChosen(const std::string& path) override;
 
  private:

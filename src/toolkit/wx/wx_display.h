@@ -22,9 +22,13 @@ class WxDisplay : public Display {
   /// A display feeding the user's input through `feed`.
   explicit WxDisplay(EventFeed& feed) : feed_(feed) {}
 
+  /// Shows the page in its own window and runs its loop until the page has ended.
   void Run(Page& page) override;
+  /// The system's folder dialog over the page, starting in the current directory.
   std::string ChooseFolder(Page& page, const std::string& title) override;
+  /// A message dialog naming the file and the system's reason.
   void ReportWriteFailure(const FileResult& failure) override;
+  /// The fault report dialog; returns once the user has chosen to end the program.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
   /// The chain of pages and the events being handled when the last fault left a page,
