@@ -297,6 +297,11 @@ void PageWindow::Release() {
   on_input_ = nullptr;
   input_.clear();
   Hide();
+  // The widgets read the page's controls when they draw; the page may be gone before the
+  // toolkit gets round to deleting the window, so they go now.
+  slots_.clear();
+  last_focus_ = nullptr;
+  DestroyChildren();
   Destroy();
 }
 
