@@ -286,10 +286,9 @@ TEST(WizardWindows, RecordedSessionReplaysToTheSameFiles) {
   ExpectSameFiles(windowed.path(), replayed.path());
 }
 
-// Disabled: a mnemonic presses its button only once the toolkit's short press animation has
-// run (about a quarter of a second); a key pressed before that cancels the press, so keys
-// typed ahead (Alt+E Alt+D here) lose every action but the last.
-TEST(WizardWindows, DISABLED_MnemonicsTypedAheadAreAllTaken) {
+// Mnemonics typed ahead are all taken, in the order typed: Alt+E Alt+D at once selects every
+// file and then writes the library.
+TEST(WizardWindows, MnemonicsTypedAheadAreAllTaken) {
   TempDir windowed;
   MakeTree(windowed);
   TempDir logs;
