@@ -1,8 +1,6 @@
 // Prev/Next round trips in one run of the wizard.
 #include "nav_bench.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "page_driver.h"
+#include "scratch_dir.h"
 #include "toolkit/wx/wx_app.h"
 #include "wizard/main_page.h"
 
@@ -33,8 +32,8 @@ double Mean(const std::vector<Sample>& samples, std::size_t from, std::size_t co
 }  // namespace
 
 int BenchNavigation(int rounds) {
-  char dir[] = "/tmp/quillet-nav-XXXXXX";
-  if (mkdtemp(dir) == nullptr || chdir(dir) != 0) return 2;
+  const ScratchDir dir;
+  if (!dir.ok()) return 2;
 
   Clock::time_point clicked = Clock::now();
   const auto press = [&clicked](int id) {

@@ -1,7 +1,6 @@
 // Pictures of every page of the wizard.
 #include "page_shots.h"
 
-#include <unistd.h>
 #include <wx/app.h>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 
 #include "page_driver.h"
 #include "resources/bitmaps.h"
+#include "scratch_dir.h"
 #include "toolkit/display.h"
 #include "toolkit/wx/wx_app.h"
 #include "wizard/main_page.h"
@@ -71,10 +71,9 @@ int TakePageShots(const std::string& dir) {
   const std::string kFaultTitle = "Quillet - unexpected error";
   const fs::path out = fs::absolute(dir);
   fs::create_directories(out);
-  char project[] = "/tmp/quillet-shots-XXXXXX";
-  if (mkdtemp(project) == nullptr) return 2;
-  MakeProject(project);
-  if (chdir(project) != 0) return 2;
+  const ScratchDir project;
+  if (!project.ok()) return 2;
+  MakeProject(project.path());
 
   const auto shot = [&out](const std::string& name) {
     return
