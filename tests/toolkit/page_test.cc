@@ -302,5 +302,22 @@ TEST(PageEnd, ANavigationButtonEndsItsPageBeforeTheNextOpens) {
   EXPECT_EQ(display.shown, std::vector<std::string>{"4754"});
 }
 
+TEST(PageEnd, TheEndListenerRunsOnceWhenThePageFirstEnds) {
+  for (const bool by_escape : {false, true}) {
+    Page page("4754");
+    int heard = 0;
+    page.SetEndListener([&] { ++heard; });
+    page.RunInit();
+    if (by_escape) {
+      page.Escape();
+    } else {
+      page.End();
+    }
+    page.End();
+    page.Escape();
+    EXPECT_EQ(heard, 1) << (by_escape ? "Esc" : "End");
+  }
+}
+
 }  // namespace
 }  // namespace quillet
