@@ -30,6 +30,7 @@ ListBoxView::ListBoxView(wxWindow* parent, const wxRect& rect, bool hscroll,
   const wxColour highlight_text = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
   plain_ = wxItemAttr(*wxBLACK, kGround, wxNullFont);
   caret_plain_ = wxItemAttr(*wxBLACK, kCaretGround, wxNullFont);
+  disabled_ = wxItemAttr(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT), kGround, wxNullFont);
   selected_ = wxItemAttr(highlight_text, highlight, wxNullFont);
   caret_selected_ = wxItemAttr(highlight_text, highlight.ChangeLightness(80), wxNullFont);
   InsertColumn(0, wxString());
@@ -83,6 +84,8 @@ wxString ListBoxView::OnGetItemText(long item, long) const {
 wxItemAttr* ListBoxView::OnGetItemAttr(long item) const {
   const Control& box = control_();
   const std::size_t row = static_cast<std::size_t>(item);
+  // A disabled box shows its items greyed, whatever their selection.
+  if (!box.enabled) return &disabled_;
   const bool selected = row < box.selected.size() && box.selected[row];
   const bool caret = item == caret_ && input_->HasFocus();
   if (selected) return caret ? &caret_selected_ : &selected_;

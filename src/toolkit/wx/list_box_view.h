@@ -39,7 +39,7 @@ class ListBoxView : public wxListCtrl {
   long caret_ = 0;
   List<std::string> shown_items_;  // the list last shown, to notice a new one
   std::size_t shown_count_ = 0;
-  mutable wxItemAttr plain_, selected_, caret_plain_, caret_selected_;
+  mutable wxItemAttr plain_, selected_, caret_plain_, caret_selected_, disabled_;
 };
 
 }  // namespace quillet
