@@ -170,4 +170,16 @@ std::optional<std::size_t> ItemPosition(const ScriptToken& token) {
   return pos;
 }
 
+std::string QuoteScriptWord(std::string_view text) {
+  if (!text.empty() && text.find_first_of(" \t#\"") == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 }  // namespace quillet

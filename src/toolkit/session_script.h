@@ -59,6 +59,10 @@ bool SplitScriptLine(std::string_view line, std::vector<ScriptToken>& tokens, st
 /// control ids must be whole numbers.
 SessionScript ParseSessionScript(std::string_view text);
 
+/// `text` as one token of a script line: as it is, or in double quotes (with `\"` and `\\`)
+/// when it is empty or holds a blank, a tab, `#` or `"`.
+std::string QuoteScriptWord(std::string_view text);
+
 /// The control id of an argument; false when it is not a whole number.
 bool ControlId(const ScriptToken& token, int& id);
 

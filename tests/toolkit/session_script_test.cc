@@ -127,5 +127,21 @@ TEST(ItemPosition, OnlyABareHashAndDigits) {
   EXPECT_GT(*ItemPosition({"#99999999999999999999999", false}), 1000000u);
 }
 
+TEST(QuoteScriptWord, WordsReadBackAsWritten) {
+  const std::string words[] = {"proj",        "c:\\fwh", "",           "my project",   "a\tb",
+                               "#3",          "a#b",     "say \"hi\"", "c:\\my dir\\", "\\\"",
+                               "caf\xE7.prg", "obj/"};
+  for (const std::string& word : words) {
+    std::vector<ScriptToken> tokens;
+    std::string error;
+    ASSERT_TRUE(SplitScriptLine("type 4864 " + QuoteScriptWord(word), tokens, error)) << word;
+    ASSERT_EQ(tokens.size(), 3u) << word;
+    EXPECT_EQ(tokens[2].text, word);
+    // A word that could pass for a position or hide a comment is written as a text.
+    if (word.find('#') != std::string::npos) EXPECT_TRUE(tokens[2].quoted) << word;
+  }
+  EXPECT_EQ(QuoteScriptWord("c:\\fwh"), "c:\\fwh");  // backslashes need no quotes
+}
+
 }  // namespace
 }  // namespace quillet

@@ -4,19 +4,9 @@
 #include <cerrno>
 #include <cstring>
 
-namespace quillet {
+#include "toolkit/session_script.h"
 
-std::string ScriptToken(std::string_view text) {
-  if (!text.empty() && text.find_first_of(" \t#\"") == std::string_view::npos) {
-    return std::string(text);
-  }
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
+namespace quillet {
 
 SessionRecorder::~SessionRecorder() {
   if (out_ != nullptr) std::fclose(out_);
@@ -70,7 +60,7 @@ EventError SessionRecorder::Noted(std::string line, Forward forward) {
 }
 
 void SessionRecorder::PageTakesInput(const Page& page) {
-  Write("page " + ScriptToken(page.Template().key));
+  Write("page " + QuoteScriptWord(page.Template().key));
   inner_.PageTakesInput(page);
 }
 
@@ -105,7 +95,7 @@ EventError SessionRecorder::LeaveControl(Page& page, int id) {
     if (const Control* field = page.Find(id)) {
       std::string text = field->field;
       text.erase(text.find_last_not_of(' ') + 1);
-      line = "type " + std::to_string(id) + " " + ScriptToken(text);
+      line = "type " + std::to_string(id) + " " + QuoteScriptWord(text);
     }
   }
   EventError error = inner_.LeaveControl(page, id);
@@ -129,7 +119,7 @@ void SessionRecorder::Escape(Page& page) {
 }
 
 void SessionRecorder::FolderChosen(const std::string& path) {
-  Write(path.empty() ? std::string("folder") : "folder " + ScriptToken(path));
+  Write(path.empty() ? std::string("folder") : "folder " + QuoteScriptWord(path));
   inner_.FolderChosen(path);
 }
 

@@ -12,9 +12,6 @@
 
 namespace quillet {
 
-/// One token of a script line, quoted where the script format needs it.
-std::string ScriptToken(std::string_view text);
-
 class SessionRecorder : public EventFeed {
  public:
   /// Records what passes through to `inner`.
