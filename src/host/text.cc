@@ -8,10 +8,6 @@ namespace quillet {
 
 namespace {
 
-unsigned char Byte(char c) {
-  return static_cast<unsigned char>(c);
-}
-
 bool IsSeparator(char c) {
   return c == '\\' || c == '/' || c == ':';
 }
@@ -37,11 +33,8 @@ bool ExactEquals(std::string_view a, std::string_view b) {
 }
 
 bool TextBefore(std::string_view a, std::string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    if (a[i] != b[i]) return Byte(a[i]) < Byte(b[i]);
-  }
-  return a.size() < b.size();
+  // The character traits compare bytes as unsigned (memcmp), a shorter prefix first.
+  return a.compare(b) < 0;
 }
 
 std::size_t FindFirst(std::string_view needle, std::string_view text) {
@@ -90,10 +83,14 @@ std::string ReplaceAll(std::string_view text, std::string_view search,
 }
 
 std::string Trim(std::string_view text) {
+  return std::string(TrimmedView(text));
+}
+
+std::string_view TrimmedView(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
 
 std::string Lower(std::string_view text) {

@@ -38,6 +38,8 @@ std::string ReplaceAll(std::string_view text, std::string_view search,
                        std::string_view replacement = {});
 /// Removes blanks, tabs, CR and LF at the start and blanks at the end.
 std::string Trim(std::string_view text);
+/// The part of text that Trim keeps, as a view into text.
+std::string_view TrimmedView(std::string_view text);
 /// ASCII letters to lower case.
 std::string Lower(std::string_view text);
 /// ASCII letters to upper case.

@@ -7,21 +7,28 @@
 namespace quillet {
 namespace {
 
-// The object files of the sources: the object directory, each source's name, "." and the
-// object extension that `object_ext` gives for the source's extension, in a new list.
+// A copy of the sources and their object files: the object directory, each source's name, "."
+// and the object extension that `object_ext` gives for the source's extension. One pass makes
+// both, so every source is read once.
 template <class ObjectExt>
-List<std::string> ObjectPaths(const List<std::string>& sources, const std::string& obj,
-                              ObjectExt object_ext) {
-  std::vector<std::string> objects;
-  objects.reserve(sources.Len());
+void SourcesAndObjects(const List<std::string>& sources, const std::string& obj,
+                       ObjectExt object_ext, List<std::string>& copy, List<std::string>& objects) {
+  std::vector<std::string> copied;
+  std::vector<std::string> made;
+  copied.reserve(sources.Len());
+  made.reserve(sources.Len());
   for (const std::string& path : sources) {
+    copied.push_back(path);
     const PathViews parts = SplitPathViews(path);
     const std::string_view ext = parts.ext.empty() ? parts.ext : parts.ext.substr(1);  // no "."
-    std::string object = obj;
-    object.append(parts.name).append(".").append(object_ext(ext));
-    objects.push_back(std::move(object));
+    const std::string object_ext_text = object_ext(ext);
+    std::string object;
+    object.reserve(obj.size() + parts.name.size() + 1 + object_ext_text.size());
+    object.append(obj).append(parts.name).append(".").append(object_ext_text);
+    made.push_back(std::move(object));
   }
-  return List<std::string>(std::move(objects));
+  copy = List<std::string>(std::move(copied));
+  objects = List<std::string>(std::move(made));
 }
 
 // Takes the C sources out of `sources` (the list stays the same list) and returns them, both
@@ -42,11 +49,12 @@ void FillBuildLists(const List<std::string>& prgs, const List<std::string>& c_so
                     const std::string& obj, TQuillet& project) {
   const int prg_mode = project.lGcc ? 3 : 2;
   const int c_mode = project.lGcc ? 1 : 2;
-  project.aPrgs = prgs.Clone();
-  project.aObjs = ObjectPaths(prgs, obj, [&](std::string_view ext) { return EXTE(ext, prg_mode); });
-  project.aCs = c_sources.Clone();
-  project.aObjsc =
-      ObjectPaths(c_sources, obj, [&](std::string_view ext) { return EXTEN(ext, c_mode); });
+  SourcesAndObjects(
+      prgs, obj, [&](std::string_view ext) { return EXTE(ext, prg_mode); }, project.aPrgs,
+      project.aObjs);
+  SourcesAndObjects(
+      c_sources, obj, [&](std::string_view ext) { return EXTEN(ext, c_mode); }, project.aCs,
+      project.aObjsc);
 }
 
 // Moves the main file to the front: the first element equal to it but for letter case goes,

@@ -21,5 +21,7 @@ std::string FormatEntry(const std::string& path, const DirEntry& file, bool flat
 /// The path of the file that a listing entry names: the quoted path when the entry begins with
 /// a double quote, else the text before the first blank. A bare path gives itself.
 std::string EntryPath(std::string_view entry);
+/// EntryPath as a view: into `entry`, or into `unquoted` (overwritten) for a quoted path.
+std::string_view EntryPathView(std::string_view entry, std::string& unquoted);
 
 }  // namespace quillet

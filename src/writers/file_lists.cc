@@ -9,19 +9,26 @@ namespace quillet {
 void WriteFileList(TQuillet& project, const FileListSection& section) {
   OutFile* file = project.nLinkHandle.get();
   const List<std::string>& entries = project.*section.list;
-  Put(file, std::string(section.macro) + " =");
+  std::string text = std::string(section.macro) + " =";
   if (entries.Empty()) {
-    PutLine(file, section.empty_rest);
+    text += section.empty_rest;
+    PutLine(file, text);
     return;
   }
+  // The whole section is built in one text and written at once.
+  const std::string newline = CurrentHost().Newline();
+  std::size_t size = text.size() + std::char_traits<char>::length(section.tail);
+  for (const std::string& entry : entries) size += 1 + entry.size();
+  text.reserve(size + (entries.Len() / 10) * (3 + newline.size()));
   for (std::size_t count = 1; count <= entries.Len(); ++count) {
-    Put(file, " " + Trim(entries.At(count)));
+    text.append(" ").append(TrimmedView(entries.At(count)));
     if (count == entries.Len()) {
-      PutLine(file, section.tail);
+      text += section.tail;
     } else if (count % 10 == 0) {
-      PutLine(file, " //");
+      text.append(" //").append(newline);
     }
   }
+  PutLine(file, text);
 }
 
 }  // namespace quillet

@@ -22,37 +22,68 @@ struct DirHash {
 };
 
 // The positions of a build list's entries by their directory part, so that the macro pass looks
-// a directory up instead of going through the whole list for every macro.
+// a directory up instead of going through the whole list for every macro. The positions of one
+// directory form a chain (first, then next_ of each), so a directory costs one map entry and
+// joining two directories costs nothing per entry.
 class DirIndex {
  public:
-  explicit DirIndex(const List<std::string>& list) : list_(list) {
+  explicit DirIndex(const List<std::string>& list) : list_(list), next_(list.Len(), kEnd) {
+    // A sorted list holds the files of a directory mostly side by side: a run of entries in the
+    // directory of the one before is added to that chain without a lookup.
+    std::string_view last_dir;
+    Chain* last = nullptr;
     for (std::size_t i = 0; i < list.Len(); ++i) {
       const std::string_view dir = SplitPathViews(list[i]).dir;
-      auto it = by_dir_.find(dir);
-      if (it == by_dir_.end()) it = by_dir_.emplace(std::string(dir), Positions()).first;
-      it->second.push_back(i);
+      if (last == nullptr || dir != last_dir) {
+        auto it = by_dir_.find(dir);
+        if (it == by_dir_.end()) it = by_dir_.emplace(std::string(dir), Chain()).first;
+        last = &it->second;
+        last_dir = dir;
+      }
+      Append(*last, i);
     }
   }
 
-  /// True when some entry lies in dir.
-  bool Has(const std::string& dir) const { return by_dir_.find(dir) != by_dir_.end(); }
-
-  /// Puts `replacement` in place of the directory part of every entry whose directory is dir;
-  /// those entries then lie in `replacement`.
-  void Replace(const std::string& dir, const std::string& replacement) {
+  /// When some entry lies in dir: puts `replacement` in place of the directory part of every
+  /// entry whose directory is dir (those entries then lie in `replacement`) and returns true.
+  bool Replace(const std::string& dir, const std::string& replacement) {
     auto it = by_dir_.find(dir);
-    if (it == by_dir_.end() || dir == replacement) return;
-    Positions moved = std::move(it->second);
+    if (it == by_dir_.end()) return false;
+    if (dir == replacement) return true;
+    const Chain moved = it->second;
     by_dir_.erase(it);
-    for (std::size_t i : moved) list_[i].replace(0, dir.size(), replacement);
-    Positions& target = by_dir_[replacement];
-    target.insert(target.end(), moved.begin(), moved.end());
+    for (std::size_t i = moved.first; i != kEnd; i = next_[i]) {
+      list_[i].replace(0, dir.size(), replacement);
+    }
+    Chain& target = by_dir_[replacement];
+    if (target.first == kEnd) {
+      target = moved;
+    } else {
+      next_[target.last] = moved.first;
+      target.last = moved.last;
+    }
+    return true;
   }
 
  private:
-  using Positions = std::vector<std::size_t>;
-  List<std::string> list_;  // shares the build list it indexes
-  std::unordered_map<std::string, Positions, DirHash, std::equal_to<>> by_dir_;
+  static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+  struct Chain {
+    std::size_t first = kEnd;
+    std::size_t last = kEnd;
+  };
+
+  void Append(Chain& chain, std::size_t i) {
+    if (chain.first == kEnd) {
+      chain.first = i;
+    } else {
+      next_[chain.last] = i;
+    }
+    chain.last = i;
+  }
+
+  List<std::string> list_;         // shares the build list it indexes
+  std::vector<std::size_t> next_;  // the next position in the same directory, or kEnd
+  std::unordered_map<std::string, Chain, DirHash, std::equal_to<>> by_dir_;
 };
 
 // Writes "NAME = dir " (the directory without its separator) once per macro.
@@ -95,20 +126,13 @@ void WriteDirMacros(TQuillet& project, MakeFileKind kind) {
     const std::string prg_ref = ref + "\\";
     const std::string other_ref = ref + (project.lGcc ? "/" : "\\");
 
-    if (prgs.Has(macro.dir)) {
-      prgs.Replace(macro.dir, prg_ref);
-      DefineOnce(file, macro);
-    }
+    if (prgs.Replace(macro.dir, prg_ref)) DefineOnce(file, macro);
     // An application keeps the literal directory of C sources that sit beside .prg sources.
-    if (cs.Has(macro.dir) && (kind == MakeFileKind::kLibrary || !macro.written)) {
-      cs.Replace(macro.dir, other_ref);
+    if ((kind == MakeFileKind::kLibrary || !macro.written) && cs.Replace(macro.dir, other_ref)) {
       DefineOnce(file, macro);
     }
     for (DirIndex* objects : {&objs, &objsc}) {
-      if (objects_have_dir && objects->Has(macro.dir)) {
-        objects->Replace(macro.dir, other_ref);
-        DefineOnce(file, macro);
-      }
+      if (objects_have_dir && objects->Replace(macro.dir, other_ref)) DefineOnce(file, macro);
     }
   }
 }
