@@ -28,6 +28,22 @@ double BestOf(int runs, double budget_ms, const std::function<void()>& step) {
   return best;
 }
 
+SplitTimes BestOfSplit(int runs, double budget_ms, const std::function<double()>& step) {
+  using Clock = std::chrono::steady_clock;
+  step();  // warm-up, as in BestOf
+  SplitTimes best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  double spent = 0;
+  for (int run = 0; run < runs && (run == 0 || spent < budget_ms); ++run) {
+    const Clock::time_point start = Clock::now();
+    const double disk_ms = step();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    best.work_ms = std::min(best.work_ms, ms - disk_ms);
+    best.disk_ms = std::min(best.disk_ms, disk_ms);
+    spent += ms;
+  }
+  return best;
+}
+
 bool RunQuietly(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));

@@ -12,6 +12,15 @@ namespace quillet::bench {
 /// milliseconds. Repeating stops early once the timed runs took `budget_ms` together.
 double BestOf(int runs, double budget_ms, const std::function<void()>& step);
 
+/// Best times of a step whose runs also spend time on the disk.
+struct SplitTimes {
+  double work_ms = 0;  // the fastest run without its disk time
+  double disk_ms = 0;  // the fastest disk time of a run
+};
+
+/// As BestOf, for a step that returns how many of its milliseconds went to the disk.
+SplitTimes BestOfSplit(int runs, double budget_ms, const std::function<double()>& step);
+
 /// Runs the program `argv[0]` with the arguments `argv` in the current directory, its output
 /// thrown away, and waits for it; false when it could not be started or did not exit with 0.
 bool RunQuietly(const std::vector<std::string>& argv);
