@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "e2e/session_run.h"
+#include "e2e/session_scripts.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 #include "x_session.h"
@@ -57,56 +58,87 @@ void ExpectSameFiles(const std::string& windowed, const std::string& replayed) {
   }
 }
 
-TEST(WizardWindows, EscOnTheStartPageEndsTheProgram) {
-  TempDir tree;
-  MakeTree(tree);
-  TempDir logs;
-  GuiProgram quillet(tree.path(), {}, logs.path() + "/stderr");
+// A test of the windowed program: a fresh project tree, and a folder for its logs and scripts.
+class WizardWindows : public ::testing::Test {
+ protected:
+  WizardWindows() { MakeTree(tree_); }
+
+  /// Where the program's standard error goes.
+  std::string LogPath() const { return logs_.path() + "/stderr"; }
+  /// What the program has written to standard error.
+  std::string Log() const { return ReadFile(LogPath()).value_or(""); }
+
+  /// The program ends with status 0 and leaves the tree as it was.
+  void ExpectEndsWithoutWriting(GuiProgram& quillet) const {
+    EXPECT_EQ(quillet.Wait(), 0) << Log();
+    EXPECT_EQ(FilesBelow(tree_.path()), kTreeFiles);
+  }
+
+  /// Replays `script` on a fresh tree: it ends with status 0 and writes the same files as the
+  /// windowed run wrote into the test's tree.
+  void ExpectReplayWritesTheSame(const std::string& script) const {
+    TempDir replayed;
+    MakeTree(replayed);
+    const SessionRun replay = ReplaySession(replayed.path(), logs_.path(), script);
+    ASSERT_EQ(replay.status, 0) << replay.err << script;
+    ExpectSameFiles(tree_.path(), replayed.path());
+  }
+
+  TempDir tree_;
+  TempDir logs_;
+};
+
+// Clicks Next on the start page (a library, as preselected) and on the initial options page
+// and gives the compiler options page; it is not found() when a page did not show.
+PageOnScreen ToLibraryCompilerOptions(const GuiProgram& quillet) {
   const PageOnScreen start(quillet, kStartPage, "500");
-  ASSERT_TRUE(start.found()) << ReadFile(logs.path() + "/stderr").value_or("");
+  if (!start.found()) {
+    ADD_FAILURE() << "the start page did not show";
+    return start;
+  }
+  start.Click(515);
+  const PageOnScreen init(quillet, kInitOptions, "4754");
+  if (!init.found()) {
+    ADD_FAILURE() << "the initial options page did not show";
+    return init;
+  }
+  init.Click(106);
+  return PageOnScreen(quillet, kCompilerOptions, "WIZARD2");
+}
+
+TEST_F(WizardWindows, EscOnTheStartPageEndsTheProgram) {
+  GuiProgram quillet(tree_.path(), {}, LogPath());
+  const PageOnScreen start(quillet, kStartPage, "500");
+  ASSERT_TRUE(start.found()) << Log();
 
   Keys("Escape");
 
-  EXPECT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
-  EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
+  ExpectEndsWithoutWriting(quillet);
 }
 
 // A page closed from outside, as through a window manager's close box, ends like Esc: here
 // the compiler options page, which has no button that leaves the wizard. The session file
 // is written all the same, and says so.
-TEST(WizardWindows, ClosingAWindowActsAsEsc) {
-  TempDir tree;
-  MakeTree(tree);
-  TempDir logs;
-  const std::string session = logs.path() + "/s.session";
-  GuiProgram quillet(tree.path(), {"--record", session}, logs.path() + "/stderr");
-  const PageOnScreen start(quillet, kStartPage, "500");
-  ASSERT_TRUE(start.found());
-  start.Click(515);
-  const PageOnScreen init(quillet, kInitOptions, "4754");
-  ASSERT_TRUE(init.found());
-  init.Click(106);
-  const PageOnScreen options(quillet, kCompilerOptions, "WIZARD2");
+TEST_F(WizardWindows, ClosingAWindowActsAsEsc) {
+  const std::string session = logs_.path() + "/s.session";
+  GuiProgram quillet(tree_.path(), {"--record", session}, LogPath());
+  const PageOnScreen options = ToLibraryCompilerOptions(quillet);
   ASSERT_TRUE(options.found());
 
   options.Close();
 
-  EXPECT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
-  EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
+  ExpectEndsWithoutWriting(quillet);
   const std::string script = ReadFile(session).value_or("");
   EXPECT_TRUE(script.ends_with("\npage WIZARD2\nesc\n")) << script;
-  const SessionRun replay = ReplaySession(tree.path(), logs.path(), script);
+  const SessionRun replay = ReplaySession(tree_.path(), logs_.path(), script);
   EXPECT_EQ(replay.status, 0) << replay.err;
-  EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
+  EXPECT_EQ(FilesBelow(tree_.path()), kTreeFiles);
 }
 
-TEST(WizardWindows, EscClosesTheAboutBoxThenEndsTheProgram) {
-  TempDir tree;
-  MakeTree(tree);
-  TempDir logs;
-  GuiProgram quillet(tree.path(), {}, logs.path() + "/stderr");
+TEST_F(WizardWindows, EscClosesTheAboutBoxThenEndsTheProgram) {
+  GuiProgram quillet(tree_.path(), {}, LogPath());
   const PageOnScreen start(quillet, kStartPage, "500");
-  ASSERT_TRUE(start.found()) << ReadFile(logs.path() + "/stderr").value_or("");
+  ASSERT_TRUE(start.found()) << Log();
 
   // In the About box Esc closes only the box; the start page stays and takes Esc then.
   start.Click(513);
@@ -120,36 +152,23 @@ TEST(WizardWindows, EscClosesTheAboutBoxThenEndsTheProgram) {
   ASSERT_TRUE(start_again.found());
   Keys("Escape");
 
-  EXPECT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
-  EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
+  ExpectEndsWithoutWriting(quillet);
 }
 
-TEST(WizardWindows, WithoutADisplayTheProgramPointsToReplay) {
-  TempDir tree;
-  MakeTree(tree);
-  TempDir logs;
+TEST_F(WizardWindows, WithoutADisplayTheProgramPointsToReplay) {
   const std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
   unsetenv("DISPLAY");
-  const SessionRun run = RunQuillet(tree.path(), logs.path(), {});
+  const SessionRun run = RunQuillet(tree_.path(), logs_.path(), {});
   setenv("DISPLAY", display.c_str(), 1);
 
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_NE(run.err.find("--replay"), std::string::npos) << run.err;
-  EXPECT_EQ(FilesBelow(tree.path()), kTreeFiles);
+  EXPECT_EQ(FilesBelow(tree_.path()), kTreeFiles);
 }
 
 // The actions of the windowed run below, as a session script.
-const char kApplicationActions[] = R"(page 500
-option 506
-click 515
-page 4754
-type 4755 proj
-check 4758
-check 4767
-click 106
-page WIZARD2
-type 4855 C:\fwh
+const std::string kApplicationActions = kToFwhApplicationOptions + R"(type 4855 C:\fwh
 type 4871 DemoApplicationWithALongName
 check 4857
 type 4865 inc
@@ -167,11 +186,8 @@ check 5003
 click 1548
 )";
 
-TEST(WizardWindows, ApplicationWizardWritesWhatItsReplayWrites) {
-  TempDir windowed;
-  MakeTree(windowed);
-  TempDir logs;
-  GuiProgram quillet(windowed.path(), {}, logs.path() + "/stderr");
+TEST_F(WizardWindows, ApplicationWizardWritesWhatItsReplayWrites) {
+  GuiProgram quillet(tree_.path(), {}, LogPath());
 
   const PageOnScreen start(quillet, kStartPage, "500");
   ASSERT_TRUE(start.found());
@@ -216,24 +232,17 @@ TEST(WizardWindows, ApplicationWizardWritesWhatItsReplayWrites) {
   main_file.Click(5006);
   main_file.Click(5003);
   main_file.Click(1548);
-  ASSERT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
+  ASSERT_EQ(quillet.Wait(), 0) << Log();
 
-  TempDir replayed;
-  MakeTree(replayed);
-  const SessionRun replay = ReplaySession(replayed.path(), logs.path(), kApplicationActions);
-  ASSERT_EQ(replay.status, 0) << replay.err;
   // The make file names the file by its own bytes.
-  EXPECT_NE(ReadFile(windowed.path() + "/proj.bc").value_or("").find("caf\xE7.prg"),
+  EXPECT_NE(ReadFile(tree_.path() + "/proj.bc").value_or("").find("caf\xE7.prg"),
             std::string::npos);
-  ExpectSameFiles(windowed.path(), replayed.path());
+  ExpectReplayWritesTheSame(kApplicationActions);
 }
 
-TEST(WizardWindows, RecordedSessionReplaysToTheSameFiles) {
-  TempDir windowed;
-  MakeTree(windowed);
-  TempDir logs;
-  const std::string session = logs.path() + "/s.session";
-  GuiProgram quillet(windowed.path(), {"--record", session}, logs.path() + "/stderr");
+TEST_F(WizardWindows, RecordedSessionReplaysToTheSameFiles) {
+  const std::string session = logs_.path() + "/s.session";
+  GuiProgram quillet(tree_.path(), {"--record", session}, LogPath());
 
   // A library: task 1 is chosen when the start page opens.
   const PageOnScreen start(quillet, kStartPage, "500");
@@ -270,7 +279,7 @@ TEST(WizardWindows, RecordedSessionReplaysToTheSameFiles) {
   Keys("alt+e");
   ASSERT_TRUE(AwaitRecorded(session, "\nclick 1546\n"));
   Keys("alt+d");
-  ASSERT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
+  ASSERT_EQ(quillet.Wait(), 0) << Log();
 
   const std::string script = ReadFile(session).value_or("");
   // The cancelled chooser, and what the mnemonics pressed.
@@ -278,43 +287,25 @@ TEST(WizardWindows, RecordedSessionReplaysToTheSameFiles) {
        {"\nclick 4757\nfolder\n", "\noption 4766\n", "\nclick 1546\nclick 1548\n"}) {
     EXPECT_NE(script.find(lines), std::string::npos) << lines << " is not in\n" << script;
   }
-  TempDir replayed;
-  MakeTree(replayed);
-  const SessionRun replay = ReplaySession(replayed.path(), logs.path(), script);
-  ASSERT_EQ(replay.status, 0) << replay.err << script;
-  EXPECT_TRUE(ReadFile(windowed.path() + "/mylib.gc").has_value());
-  ExpectSameFiles(windowed.path(), replayed.path());
+  EXPECT_TRUE(ReadFile(tree_.path() + "/mylib.gc").has_value());
+  ExpectReplayWritesTheSame(script);
 }
 
 // Mnemonics typed ahead are all taken, in the order typed: Alt+E Alt+D at once selects every
 // file and then writes the library.
-TEST(WizardWindows, MnemonicsTypedAheadAreAllTaken) {
-  TempDir windowed;
-  MakeTree(windowed);
-  TempDir logs;
-  GuiProgram quillet(windowed.path(), {}, logs.path() + "/stderr");
-  const PageOnScreen start(quillet, kStartPage, "500");
-  ASSERT_TRUE(start.found());
-  start.Click(515);
-  const PageOnScreen init(quillet, kInitOptions, "4754");
-  ASSERT_TRUE(init.found());
-  init.Click(106);
-  const PageOnScreen options(quillet, kCompilerOptions, "WIZARD2");
+TEST_F(WizardWindows, MnemonicsTypedAheadAreAllTaken) {
+  GuiProgram quillet(tree_.path(), {}, LogPath());
+  const PageOnScreen options = ToLibraryCompilerOptions(quillet);
   ASSERT_TRUE(options.found());
   options.Click(120);
   const PageOnScreen files(quillet, kSelectFiles, "1541");
   ASSERT_TRUE(files.found());
   Keys("alt+e alt+d");
-  ASSERT_EQ(quillet.Wait(), 0) << ReadFile(logs.path() + "/stderr").value_or("");
+  ASSERT_EQ(quillet.Wait(), 0) << Log();
 
-  TempDir replayed;
-  MakeTree(replayed);
-  const SessionRun replay = ReplaySession(replayed.path(), logs.path(),
-                                          "page 500\nclick 515\npage 4754\nclick 106\n"
-                                          "page WIZARD2\nclick 120\npage 1541\nclick 1546\n"
-                                          "click 1548\n");
-  ASSERT_EQ(replay.status, 0) << replay.err;
-  ExpectSameFiles(windowed.path(), replayed.path());
+  ExpectReplayWritesTheSame(
+      kToLibraryInitOptions +
+      "click 106\npage WIZARD2\nclick 120\npage 1541\nclick 1546\nclick 1548\n");
 }
 
 }  // namespace
