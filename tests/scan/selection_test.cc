@@ -27,6 +27,23 @@ TEST(SelectionTest, OnlyAnEqualPathCountsAsAlreadySelected) {
   EXPECT_EQ(selection.Items(), (Texts{"x.c_old.prg", "main.prg.bak", "x.c", "main.prg"}));
 }
 
+TEST(SelectionTest, ManyEntriesAndRepeatsKeepOnePathEach) {
+  // Enough paths that the duplicate test must hold thousands of texts, most of them met twice.
+  Texts first;
+  std::vector<std::string> entries;
+  Texts want;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string path = "d" + std::to_string(i % 37) + "\\f" + std::to_string(i) + ".prg";
+    if (i < 500) first.push_back(path);
+    want.push_back(path);
+    entries.push_back(path + "       1  12/21/02  10:11:12");
+  }
+  entries.insert(entries.end(), entries.begin(), entries.end());
+  const List<std::string> selection(first);
+  ADDFILES(List<std::string>(entries), selection);
+  EXPECT_EQ(selection.Items(), want);
+}
+
 TEST(SelectionTest, QuotedPathsArriveWhole) {
   const List<std::string> selection;
   ADDFILES({"\"My Files\\old main.prg\"      12  12/21/02  10:11:12", "\"\"      0  x"}, selection);
