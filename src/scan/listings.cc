@@ -9,12 +9,25 @@
 namespace quillet {
 namespace {
 
+// True when the upper-case form of name holds mark (itself in upper case).
+bool UpperHolds(std::string_view name, std::string_view mark) {
+  if (mark.empty() || mark.size() > name.size()) return false;
+  const auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  for (std::size_t at = 0; at + mark.size() <= name.size(); ++at) {
+    std::size_t i = 0;
+    while (i < mark.size() && upper(name[at + i]) == mark[i]) ++i;
+    if (i == mark.size()) return true;
+  }
+  return false;
+}
+
 // A file is listed when its upper-case name holds one of the marks and no control character.
 bool Listed(const DirEntry& file, const std::vector<std::string>& marks) {
   if (!IsListableName(file.name)) return false;
-  const std::string upper = Upper(file.name);
   return std::any_of(marks.begin(), marks.end(),
-                     [&](const std::string& mark) { return FindFirst(mark, upper) != 0; });
+                     [&](const std::string& mark) { return UpperHolds(file.name, mark); });
 }
 
 // The listing of the files matching `patterns` whose names pass `marks`.
@@ -32,10 +45,13 @@ List<std::string> ListFiles(const std::vector<std::string>& patterns,
   std::vector<WalkedDir> dirs = WalkTree(base, patterns);
   std::sort(dirs.begin(), dirs.end(),
             [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.path, b.path); });
+  std::string path;  // one buffer for the relative path of every listed file
   for (const WalkedDir& dir : dirs) {
     const std::string rel = RelativeDir(dir.path, base);
     for (const DirEntry& file : dir.files) {
-      if (Listed(file, marks)) listing.Append(FormatEntry(rel + file.name, file, false));
+      if (!Listed(file, marks)) continue;
+      path.assign(rel).append(file.name);
+      listing.Append(FormatEntry(path, file, false));
     }
   }
   return listing;
