@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Scan benchmark: builds the bench program, generates a full tree (10,000 directories, 100,000
-# files) and one a tenth of its size in a temporary directory, times the source discovery on
-# both against find, prints the times and ratios, and removes the trees.
+# Scan benchmark: builds the bench program, generates a full tree (ten parts of one shape: 10,010
+# directories, 100,000 files) and one a tenth of its size (one such part) in a temporary
+# directory, times the source discovery on both against find, prints the times and ratios and
+# the shape of each tree, and removes the trees.
 #   bash bench/run.sh [BUILD_DIR] [RUNS]      (defaults: build-bench, 5)
 set -euo pipefail
 
@@ -17,7 +18,9 @@ trees="$(mktemp -d "${TMPDIR:-/tmp}/quillet-bench.XXXXXX")"
 trap 'rm -rf "$trees"' EXIT
 
 echo "generating the trees in $trees ..."
-python3 "$repo/bench/make_tree.py" "$trees/full" --dirs 10000 --files 100000
-python3 "$repo/bench/make_tree.py" "$trees/tenth" --dirs 1000 --files 10000
+# Ten parts against one: the tenth is the full tree's first part, so both have the same shape
+# per file (the same depths and path lengths) and only the number of files differs.
+python3 "$repo/bench/make_tree.py" "$trees/full" --parts 10
+python3 "$repo/bench/make_tree.py" "$trees/tenth" --parts 1
 
 "$build/bench/quillet_scan_bench" --runs "$runs" "$trees/full" "$trees/tenth"

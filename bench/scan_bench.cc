@@ -25,6 +25,7 @@
 #include "scan/listings.h"
 #include "scan/selection.h"
 #include "timing.h"
+#include "tree_shape.h"
 
 namespace quillet::bench {
 namespace {
@@ -38,8 +39,7 @@ constexpr std::size_t kStepCount = std::size(kSteps);
 constexpr std::size_t kDiskStep = kStepCount - 1;  // reported, without a target
 
 struct TreeResult {
-  std::size_t dirs = 0;
-  std::size_t listed = 0;
+  TreeShape shape;
   double ms[kStepCount] = {};
 };
 
@@ -84,8 +84,7 @@ TreeResult Measure(const std::string& tree, int runs) {
   ADDALLFILES(listing, selection);
 
   TreeResult result;
-  result.dirs = macros.Len();
-  result.listed = listing.Len();
+  result.shape = MeasureShape(listing);
   // The same files with their sizes and dates, as find lists them.
   const std::vector<std::string> find = {"find",           ".",  "-type",  "f",   "(", "-iname",
                                          "*.prg",          "-o", "-iname", "*.c", ")", "-printf",
@@ -142,13 +141,20 @@ const char* Verdict(bool met) {
   return met ? "met" : "MISSED";
 }
 
+// Prints one line of what the tree holds and how long its listed paths are.
+void PrintShape(const char* name, const TreeShape& shape) {
+  std::printf(
+      "tree %-5s: %6zu directories, %7zu files, %6zu listed; per listed file %.1f path bytes, "
+      "depth %.2f (at most %zu)\n",
+      name, shape.dirs, shape.files, shape.listed, shape.path_bytes, shape.depth, shape.max_depth);
+}
+
 // Prints the table and whether each target was met.
 void Report(const TreeResult& full, const TreeResult& tenth, int runs) {
   std::printf("best of %d runs (warm cache), each tree in a fresh process, times in ms\n", runs);
-  std::printf(
-      "trees: full %zu directories, %zu listed sources; tenth %zu directories, %zu "
-      "listed sources\n\n",
-      full.dirs, full.listed, tenth.dirs, tenth.listed);
+  PrintShape("full", full.shape);
+  PrintShape("tenth", tenth.shape);
+  std::printf("\n");
   std::printf("%-20s %10s %10s %10s %8s %8s  %s\n", "step", "full", "tenth", "full/10th", "/find",
               "/find", "targets");
   std::printf("%-20s %10s %10s %10s %8s %8s\n", "", "", "", "", "full", "tenth");
