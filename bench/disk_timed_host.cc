@@ -43,7 +43,7 @@ class DiskTimedFile : public OutFile {
 }  // namespace
 
 std::unique_ptr<OutFile> DiskTimedHost::CreateFile(const std::string& name) {
-  return std::make_unique<DiskTimedFile>(inner_.CreateFile(name), disk_ms_);
+  return std::make_unique<DiskTimedFile>(inner().CreateFile(name), disk_ms_);
 }
 
 }  // namespace quillet::bench

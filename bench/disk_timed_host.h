@@ -7,39 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
+#include "host/forwarding_host.h"
 
 namespace quillet::bench {
 
-class DiskTimedHost : public Host {
+class DiskTimedHost : public ForwardingHost {
  public:
   /// Passes every call on to `inner`.
-  explicit DiskTimedHost(Host& inner) : inner_(inner) {}
+  explicit DiskTimedHost(Host& inner) : ForwardingHost(inner) {}
 
   /// Milliseconds spent in Prepare, Commit and Discard of the files created so far.
   double DiskMs() const { return disk_ms_; }
 
-  std::string OsName() const override { return inner_.OsName(); }
-  std::string GetEnv(const std::string& name) const override { return inner_.GetEnv(name); }
-  std::string CurDrive() const override { return inner_.CurDrive(); }
-  std::string CurDir() const override { return inner_.CurDir(); }
-  int DirChange(const std::string& path) override { return inner_.DirChange(path); }
-  int MakeDir(const std::string& path) override { return inner_.MakeDir(path); }
-  std::vector<DirEntry> ListDirectory(const std::string& dir,
-                                      const std::vector<std::string>& patterns,
-                                      bool directories) const override {
-    return inner_.ListDirectory(dir, patterns, directories);
-  }
-  WalkRead ListForWalk(const std::string& dir, const std::string& dir_pattern,
-                       const std::vector<std::string>& file_patterns) const override {
-    return inner_.ListForWalk(dir, dir_pattern, file_patterns);
-  }
-  std::string DirIdentity(const std::string& dir) const override { return inner_.DirIdentity(dir); }
   /// The inner host's file, its finishing timed.
   std::unique_ptr<OutFile> CreateFile(const std::string& name) override;
 
  private:
-  Host& inner_;
   double disk_ms_ = 0;
 };
 

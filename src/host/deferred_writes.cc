@@ -44,14 +44,14 @@ class DeferredFile : public OutFile {
   bool prepared_ = false;
 };
 
-DeferredWrites::DeferredWrites(Host& inner) : inner_(inner) {}
+DeferredWrites::DeferredWrites(Host& inner) : ForwardingHost(inner) {}
 
 DeferredWrites::~DeferredWrites() {
   DiscardAll();
 }
 
 std::unique_ptr<OutFile> DeferredWrites::CreateFile(const std::string& name) {
-  return std::make_unique<DeferredFile>(*this, inner_.CreateFile(name));
+  return std::make_unique<DeferredFile>(*this, inner().CreateFile(name));
 }
 
 std::vector<FileResult> DeferredWrites::CommitAll() {
