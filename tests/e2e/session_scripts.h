@@ -20,7 +20,7 @@ page 4754
 )";
 
 // Start page to the compiler options page of an application with make file proj.bc, files of
-// the subdirectories listed and FiveWin chosen.
+// the subdirectories listed and FWH chosen.
 inline const std::string kToFwhApplicationOptions = kToInitOptions + R"(type 4755 proj
 check 4758
 check 4767
