@@ -1,14 +1,12 @@
 // The POSIX host on a real scratch directory: listings, attributes, directories, file writing.
 #include "host/posix_host.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <map>
 
@@ -106,16 +104,7 @@ TEST_F(PosixHostTest, AttributeLettersForReadOnlyDirectoriesAndLinks) {
 
 TEST_F(PosixHostTest, SizesLocalTimesAndDirectoryIdentity) {
   const std::string file = tmp.WriteFile("a.prg", "12345");
-  std::tm local{};
-  local.tm_year = 2002 - 1900;
-  local.tm_mon = 11;
-  local.tm_mday = 21;
-  local.tm_hour = 10;
-  local.tm_min = 11;
-  local.tm_sec = 12;
-  local.tm_isdst = -1;
-  const timespec times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  ASSERT_TRUE(SetExampleTime(file));
   tmp.MakeDirs("src");
   fs::create_directory_symlink("src", tmp.path() + "/again");
 

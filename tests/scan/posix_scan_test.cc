@@ -1,11 +1,9 @@
 // The walk, the macros and the listings on the real file system through the POSIX host, with a
 // fixture tree made in a temporary directory for each test.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <optional>
 
 #include "scan/dir_macros.h"
@@ -20,23 +18,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Gives a file the last-write time 21 December 2002, 10:11:12 local time.
-void SetExampleTime(const std::string& path) {
-  std::tm local{};
-  local.tm_year = 102;
-  local.tm_mon = 11;
-  local.tm_mday = 21;
-  local.tm_hour = 10;
-  local.tm_min = 11;
-  local.tm_sec = 12;
-  local.tm_isdst = -1;
-  const timespec times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
-}
-
 // A file of the fixture tree with the example time.
 void AddFile(const TempDir& dir, const std::string& rel, std::size_t size = 0) {
-  SetExampleTime(dir.WriteFile(rel, std::string(size, 'x')));
+  const std::string path = dir.WriteFile(rel, std::string(size, 'x'));
+  ASSERT_TRUE(SetExampleTime(path)) << path;
 }
 
 // Makes a directory read-only for the test, and writable again afterwards so it can be removed.
@@ -135,7 +120,7 @@ TEST_F(PosixScanTest, LargeFilesKeepABlankBetweenPathAndSize) {
   const std::string big = tree_.path() + "/big.prg";
   AddFile(tree_, "big.prg");
   ASSERT_EQ(truncate(big.c_str(), 10'000'000), 0);
-  SetExampleTime(big);
+  ASSERT_TRUE(SetExampleTime(big)) << big;
   const Texts flat = GETSOURCEFILES(false).Items();
   ASSERT_FALSE(flat.empty());
   EXPECT_EQ(flat.front(), "big.prg            10000000  12/21/02  10:11:12");

@@ -2,13 +2,13 @@
 // the listings, the selection, the build lists and the written file, byte for byte.
 #include <gtest/gtest.h>
 
-#include "host/text.h"
 #include "scan/build_lists.h"
 #include "scan/dir_macros.h"
 #include "scan/listings.h"
 #include "scan/selection.h"
 #include "support/files.h"
 #include "support/memory_host.h"
+#include "support/worked_examples.h"
 
 namespace quillet {
 namespace {
@@ -28,14 +28,7 @@ TEST_F(TreeToMakeFileTest, LibraryWithGcc) {
   host_.AddDir("obj");
   host_.AddFile("src\\b.c");
   host_.AddFile("src\\a.prg");
-  project_.cMakefile = "mylib.gc";
-  project_.lBcc = false;
-  project_.lGcc = true;
-  project_.cOs = "Win32";
-  project_.lRecurse = true;
-  project_.cAppLibName = Pad("MyLib", 20);
-  project_.lCompMod = true;
-  project_.SetMakeCommands();
+  ChooseLibraryExample(project_);
 
   SETSOURCEMACROS(project_);
   const List<std::string> selection;
@@ -52,15 +45,7 @@ TEST_F(TreeToMakeFileTest, ApplicationWithBorlandAndFwh) {
   host_.AddFile("Main.rc");
   host_.AddFile("lib\\tools.prg");
   host_.AddFile("lib\\fast.c");
-  project_.cMakefile = "proj.bc";
-  project_.lRecurse = true;
-  project_.lFwh = true;
-  project_.cFMC = Pad("c:\\fwh", 200);
-  project_.cAppLibName = Pad("Demo", 20);
-  project_.cUserdef = Pad("DEMO", 200);
-  project_.lAutomemvar = true;
-  project_.cOs = "Win32";
-  project_.SetMakeCommands();
+  ChooseApplicationExample(project_);
 
   SETSOURCEMACROS(project_);
   project_.aOut = List<std::string>();

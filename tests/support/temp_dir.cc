@@ -1,11 +1,15 @@
-// Scratch directories: made with mkdtemp, removed even when a test left them read-only.
+// Scratch directories: made with mkdtemp, removed even when a test left them read-only; and
+// the example file time.
 #include "support/temp_dir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -69,6 +73,20 @@ ScopedCwd::ScopedCwd(const std::string& dir) {
 
 ScopedCwd::~ScopedCwd() {
   if (chdir(previous_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << previous_;
+}
+
+bool SetExampleTime(const std::string& path) {
+  std::tm local{};
+  local.tm_year = 2002 - 1900;
+  local.tm_mon = 11;
+  local.tm_mday = 21;
+  local.tm_hour = 10;
+  local.tm_min = 11;
+  local.tm_sec = 12;
+  local.tm_isdst = -1;
+  const std::time_t when = std::mktime(&local);
+  const timespec times[2] = {{when, 0}, {when, 0}};
+  return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
 }  // namespace quillet

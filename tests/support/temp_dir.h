@@ -25,6 +25,10 @@ class TempDir {
   std::string path_;
 };
 
+/// Gives the file at path the last-write time 21 December 2002, 10:11:12 local time (the time
+/// of the listing examples); false when the system refuses.
+bool SetExampleTime(const std::string& path);
+
 /// Makes dir the process's current directory for the lifetime of this object.
 class ScopedCwd {
  public:

@@ -3,6 +3,7 @@
 
 #include "host/text.h"
 #include "support/files.h"
+#include "support/worked_examples.h"
 #include "writers/xp_files.h"
 #include "written_file.h"
 
@@ -13,13 +14,7 @@ using GoldenTest = WriterTest;
 
 // Borland with FWH in c:\fwh, sources in the current directory and in lib\, objects in obj\.
 TEST_F(GoldenTest, ApplicationBorlandFwh) {
-  project_.cMakefile = "proj.bc";
-  project_.lRecurse = true;
-  project_.lFwh = true;
-  project_.cFMC = Pad("c:\\fwh", 200);
-  project_.cAppLibName = Pad("Demo", 20);
-  project_.cUserdef = Pad("DEMO", 200);
-  project_.lAutomemvar = true;
+  ChooseApplicationExample(project_);
   project_.aMacros.Assign({{"SRC01", ""}, {"SRC02", "lib\\"}, {"OBJ", "obj\\"}});
   project_.aPrgs.Assign({"main.prg", "lib\\tools.prg"});
   project_.aCs.Assign({"lib\\fast.c"});
@@ -27,8 +22,6 @@ TEST_F(GoldenTest, ApplicationBorlandFwh) {
   project_.aObjsc.Assign({"obj\\fast.obj"});
   project_.aRes.Assign({"Main.rc"});
   project_.cTopfile = "main.prg";
-  project_.cOs = "Win32";
-  project_.SetMakeCommands();
 
   EXPECT_TRUE(project_.WriteMakeFile().ok);
   EXPECT_EQ(host_.FileContent("proj.bc"), Golden("app_bcc_fwh.bc"));
@@ -42,19 +35,12 @@ TEST_F(GoldenTest, ApplicationBorlandFwh) {
 
 // gcc for Win32 on a Windows host, VL_ARCHITECTURE unset.
 TEST_F(GoldenTest, LibraryGccWin32) {
-  project_.cMakefile = "mylib.gc";
-  project_.lBcc = false;
-  project_.lGcc = true;
-  project_.cOs = "Win32";
-  project_.lRecurse = true;
-  project_.cAppLibName = Pad("MyLib", 20);
-  project_.lCompMod = true;
+  ChooseLibraryExample(project_);
   project_.aMacros.Assign({{"SRC01", ""}, {"OBJ", "obj\\"}, {"SRC03", "src\\"}});
   project_.aPrgs.Assign({"src\\a.prg", "x.prg"});
   project_.aCs.Assign({"src\\b.c"});
   project_.aObjs.Assign({"obj\\a.o", "obj\\x.o"});
   project_.aObjsc.Assign({"obj\\b.o"});
-  project_.SetMakeCommands();
 
   EXPECT_TRUE(project_.WriteLibMakeFile().ok);
   EXPECT_EQ(host_.FileContent("mylib.gc"), Golden("lib_gcc_win32.gc"));
