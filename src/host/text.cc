@@ -140,17 +140,17 @@ std::string DateText(const Date& date) {
   return TwoDigit(date.month) + "/" + TwoDigit(date.day) + "/" + TwoDigit(year);
 }
 
+std::string_view DirPartView(std::string_view path) {
+  for (std::size_t i = path.size(); i > 0; --i) {
+    if (IsSeparator(path[i - 1])) return path.substr(0, i);
+  }
+  return path.substr(0, 0);
+}
+
 PathViews SplitPathViews(std::string_view path) {
   PathViews parts;
-  std::size_t rest_at = 0;
-  for (std::size_t i = path.size(); i > 0; --i) {
-    if (IsSeparator(path[i - 1])) {
-      rest_at = i;
-      break;
-    }
-  }
-  parts.dir = path.substr(0, rest_at);
-  const std::string_view rest = path.substr(rest_at);
+  parts.dir = DirPartView(path);
+  const std::string_view rest = path.substr(parts.dir.size());
   const std::size_t dot = rest.rfind('.');
   if (dot != std::string_view::npos && dot > 0) {
     parts.name = rest.substr(0, dot);

@@ -82,6 +82,8 @@ struct PathViews {
   std::string_view ext;
   std::string_view drive;
 };
+/// The directory part of a path (up to and with its last separator), without copying.
+std::string_view DirPartView(std::string_view path);
 /// Splits a path like SplitPath without copying its parts.
 PathViews SplitPathViews(std::string_view path);
 

@@ -1,0 +1,122 @@
+// Directory index of the build lists: macro directories found at once, entries rewritten in
+// list order.
+#include "writers/dir_index.h"
+
+#include <functional>
+
+#include "host/text.h"
+
+namespace quillet {
+namespace {
+
+std::size_t HashOf(std::string_view text) {
+  return std::hash<std::string_view>{}(text);
+}
+
+}  // namespace
+
+DirIndex::DirIndex(const List<DirMacro>& macros, const std::array<List<std::string>, kLists>& lists)
+    : slots_(64, kNone) {
+  place_of_macro_.reserve(macros.Len());
+  for (const DirMacro& macro : macros) place_of_macro_.push_back(PlaceOf(macro.dir));
+  for (std::size_t l = 0; l < kLists; ++l) {
+    ListIndex& index = lists_[l];
+    index.entries = lists[l];
+    index.dir_of.resize(index.entries.Len());
+    // A sorted list holds the files of a directory mostly side by side: an entry in the
+    // directory of the one before takes that directory without a lookup.
+    std::string_view last_dir;
+    std::uint32_t last = kNone;
+    for (std::size_t i = 0; i < index.entries.Len(); ++i) {
+      const std::string_view dir = DirPartView(index.entries[i]);
+      if (last == kNone || dir != last_dir) {
+        Place& place = places_[PlaceOf(dir)];
+        if (place.first[l] == kNone) {
+          place.first[l] = place.last[l] = static_cast<std::uint32_t>(index.dirs.size());
+          index.dirs.push_back({static_cast<std::uint32_t>(dir.size())});
+        }
+        last = place.first[l];
+        last_dir = dir;
+      }
+      index.dir_of[i] = last;
+    }
+  }
+}
+
+bool DirIndex::Replace(std::size_t macro, std::size_t list, const std::string& replacement) {
+  Place& from = places_[place_of_macro_[macro]];
+  const std::uint32_t first = from.first[list];
+  if (first == kNone) return false;
+  if (from.key == replacement) return true;
+  const std::uint32_t last = from.last[list];
+  from.first[list] = from.last[list] = kNone;
+  std::vector<Dir>& dirs = lists_[list].dirs;
+  std::uint32_t text;
+  // Every macro's directory and every directory of the entries has a place: a replacement
+  // without one is a text no later macro names, so the moved entries need no place there.
+  const std::uint32_t found = Find(replacement);
+  if (found == kNone) {
+    text = TextOf(replacement);
+  } else {
+    Place& to = places_[found];
+    if (to.text == kNone) to.text = TextOf(replacement);
+    text = to.text;
+    if (to.first[list] == kNone) {
+      to.first[list] = first;
+    } else {
+      dirs[to.last[list]].next = first;
+    }
+    to.last[list] = last;
+  }
+  for (std::uint32_t d = first; d != kNone; d = dirs[d].next) dirs[d].now = text;
+  return true;
+}
+
+void DirIndex::Apply() const {
+  for (const ListIndex& index : lists_) {
+    for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
+      const Dir& dir = index.dirs[index.dir_of[i]];
+      if (dir.now != kNone) index.entries[i].replace(0, dir.length, texts_[dir.now]);
+    }
+  }
+}
+
+std::uint32_t DirIndex::PlaceOf(std::string_view key) {
+  const std::size_t hash = HashOf(key);
+  const std::size_t slot = SlotOf(key, hash);
+  if (slots_[slot] != kNone) return slots_[slot];
+  const auto place = static_cast<std::uint32_t>(places_.size());
+  slots_[slot] = place;
+  places_.push_back({key, hash});
+  if (2 * places_.size() > slots_.size()) Grow();
+  return place;
+}
+
+std::uint32_t DirIndex::Find(std::string_view key) const {
+  return slots_[SlotOf(key, HashOf(key))];
+}
+
+std::size_t DirIndex::SlotOf(std::string_view key, std::size_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const std::uint32_t place = slots_[at];
+    if (place == kNone || (places_[place].hash == hash && places_[place].key == key)) return at;
+  }
+}
+
+void DirIndex::Grow() {
+  slots_.assign(2 * slots_.size(), kNone);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::uint32_t p = 0; p < places_.size(); ++p) {
+    std::size_t at = places_[p].hash & mask;
+    while (slots_[at] != kNone) at = (at + 1) & mask;
+    slots_[at] = p;
+  }
+}
+
+std::uint32_t DirIndex::TextOf(const std::string& replacement) {
+  if (texts_.empty() || texts_.back() != replacement) texts_.push_back(replacement);
+  return static_cast<std::uint32_t>(texts_.size() - 1);
+}
+
+}  // namespace quillet

@@ -1,0 +1,78 @@
+// The entries of the build lists by their directory part, for the directory-macro pass.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/list.h"
+#include "project/tquillet.h"
+
+namespace quillet {
+
+/// Indexes build lists by the directory part of their entries, with the directory of every
+/// macro known beforehand, so that the macro pass takes each macro's directory at once instead
+/// of searching the lists for it. Replacing a directory only records the new text; Apply() then
+/// rewrites the entries in one pass per list in list order, so each entry is read once and
+/// written once, both times from front to back.
+class DirIndex {
+ public:
+  static constexpr std::size_t kLists = 4;
+
+  /// Indexes the entries of the lists (shared, not copied) and the directories of the macros.
+  DirIndex(const List<DirMacro>& macros, const std::array<List<std::string>, kLists>& lists);
+
+  /// When some entry of lists[list] lies in the directory of macros[macro] (0-based): lets
+  /// those entries lie in `replacement` instead and returns true. Entries moved by an earlier
+  /// call lie in their new directory.
+  bool Replace(std::size_t macro, std::size_t list, const std::string& replacement);
+
+  /// Writes the recorded directories into the entries (each entry's directory part replaced).
+  void Apply() const;
+
+ private:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  // One directory text that entries of a list had when indexed.
+  struct Dir {
+    std::uint32_t length = 0;    // of the directory part in the entries
+    std::uint32_t now = kNone;   // the text it was replaced by (in texts_), kNone when kept
+    std::uint32_t next = kNone;  // the next directory of the list lying in the same place
+  };
+  // A directory text (of a macro or of entries) and, per list, the directories lying in it:
+  // a chain through Dir::next, empty (first == kNone) once they moved on.
+  struct Place {
+    std::string_view key;  // views a macro, an entry or texts_
+    std::size_t hash = 0;
+    std::uint32_t text = kNone;  // the key's own copy in texts_, made when entries move here
+    std::array<std::uint32_t, kLists> first{kNone, kNone, kNone, kNone};
+    std::array<std::uint32_t, kLists> last{kNone, kNone, kNone, kNone};
+  };
+  // Where one list's entries lie.
+  struct ListIndex {
+    List<std::string> entries;
+    std::vector<std::uint32_t> dir_of;  // per entry, its directory in dirs
+    std::vector<Dir> dirs;
+  };
+
+  // The place of key, made when there is none yet.
+  std::uint32_t PlaceOf(std::string_view key);
+  // The place of key, or kNone.
+  std::uint32_t Find(std::string_view key) const;
+  // The slot that holds the place of key with that hash, or the free slot where it belongs.
+  std::size_t SlotOf(std::string_view key, std::size_t hash) const;
+  // Doubles the table of slots.
+  void Grow();
+  // The text that entries moved to `replacement` take (the last one kept when it is the same).
+  std::uint32_t TextOf(const std::string& replacement);
+
+  std::array<ListIndex, kLists> lists_;
+  std::vector<std::uint32_t> place_of_macro_;
+  std::vector<Place> places_;
+  std::vector<std::uint32_t> slots_;  // open addressing: a place, or kNone; at most half full
+  std::deque<std::string> texts_;     // a deque keeps the views of its texts valid
+};
+
+}  // namespace quillet
