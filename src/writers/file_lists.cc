@@ -15,17 +15,16 @@ void WriteFileList(TQuillet& project, const FileListSection& section) {
     PutLine(file, text);
     return;
   }
-  // The whole section is built in one text and written at once.
+  // The section goes out a line of ten entries at a time, built in one reused text.
   const std::string newline = CurrentHost().Newline();
-  std::size_t size = text.size() + std::char_traits<char>::length(section.tail);
-  for (const std::string& entry : entries) size += 1 + entry.size();
-  text.reserve(size + (entries.Len() / 10) * (3 + newline.size()));
   for (std::size_t count = 1; count <= entries.Len(); ++count) {
     text.append(" ").append(TrimmedView(entries.At(count)));
     if (count == entries.Len()) {
       text += section.tail;
     } else if (count % 10 == 0) {
       text.append(" //").append(newline);
+      Put(file, text);
+      text.clear();
     }
   }
   PutLine(file, text);
