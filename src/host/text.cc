@@ -170,8 +170,11 @@ PathParts SplitPath(std::string_view path) {
 }
 
 const List<std::string>& Sort(const List<std::string>& list) {
-  std::sort(list.begin(), list.end(),
-            [](const std::string& a, const std::string& b) { return TextBefore(a, b); });
+  // Equal texts cannot be told apart, so a stable sort gives the same list; merging runs reads
+  // the texts mostly in the order they lie (a directory's files side by side), which is faster
+  // on long lists than the scattered reads of a quicksort.
+  std::stable_sort(list.begin(), list.end(),
+                   [](const std::string& a, const std::string& b) { return TextBefore(a, b); });
   return list;
 }
 
