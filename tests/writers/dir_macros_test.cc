@@ -212,10 +212,65 @@ INSTANTIATE_TEST_SUITE_P(
                   {"$(SRC03)\\x.prg", "$(SRC03)\\y.prg"},
                   {},
                   {},
+                  {}},
+        MacroCase{"C sources and objects join a directory of the same text",
+                  kLibrary,
+                  true,
+                  "obj",
+                  {{"SRC01", ""}, {"SRC02", "sub\\"}, {"SRC03", "$(SRC02)/"}, {"OBJ", "obj\\"}},
+                  {},
+                  {"$(SRC02)/x.c", "sub\\y.c"},
+                  {},
+                  {"obj\\x.o", "sub\\z.o"},
+                  {"SRC02 = sub ", "SRC03 = $(SRC02) ", "OBJ = obj "},
+                  {},
+                  {"$(SRC03)/x.c", "$(SRC03)/y.c"},
+                  {},
+                  {"$(OBJ)/x.o", "$(SRC03)/z.o"}},
+        MacroCase{"a directory named twice: the first macro takes it",
+                  kLibrary,
+                  false,
+                  "",
+                  {{"SRC01", ""}, {"SRC02", "sub\\"}, {"SRC03", "sub\\"}},
+                  {"sub\\a.prg"},
+                  {"sub\\b.c"},
+                  {},
+                  {},
+                  {"SRC02 = sub "},
+                  {"$(SRC02)\\a.prg"},
+                  {"$(SRC02)\\b.c"},
+                  {},
                   {}}),
     [](const testing::TestParamInfo<MacroCase>& info) {
       return "Case" + std::to_string(info.index);
     });
+
+// Many directories, their files spread over the list: each entry takes its own directory's
+// macro, and every macro gets its line.
+TEST_F(WriterTest, ManyDirectoriesEachTakeTheirMacro) {
+  project_.lBcc = true;
+  project_.cObj = Pad("", 43);
+  std::vector<DirMacro> macros = {{"SRC01", ""}};
+  Texts prgs, want, lines;
+  for (int d = 2; d <= 150; ++d) {
+    const std::string name = "SRC" + std::to_string(d);
+    const std::string dir = "d" + std::to_string(d) + "\\";
+    macros.push_back({name, dir});
+    lines.push_back(name + " = d" + std::to_string(d) + " ");
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (int d = 150; d >= 2; --d) {
+      const std::string file = "f" + std::to_string(round) + ".prg";
+      prgs.push_back("d" + std::to_string(d) + "\\" + file);
+      want.push_back("$(SRC" + std::to_string(d) + ")\\" + file);
+    }
+  }
+  project_.aMacros.Assign(macros);
+  project_.aPrgs.Assign(prgs);
+
+  EXPECT_EQ(Section([&] { WriteDirMacros(project_, kLibrary); }), lines);
+  EXPECT_EQ(project_.aPrgs.Items(), want);
+}
 
 }  // namespace
 }  // namespace quillet
