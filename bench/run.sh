@@ -3,12 +3,13 @@
 # directories, 100,000 files) and one a tenth of its size (one such part) in a temporary
 # directory, times the source discovery on both against find, prints the times and ratios and
 # the shape of each tree, and removes the trees.
-#   bash bench/run.sh [BUILD_DIR] [RUNS]      (defaults: build-bench, 5)
+#   bash bench/run.sh [BUILD_DIR] [RUNS] [ROUNDS]      (defaults: build-bench, 5, 5)
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$repo/build-bench}"
 runs="${2:-5}"
+rounds="${3:-5}"
 [[ "$build" = /* ]] || build="$PWD/$build"
 
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -23,4 +24,4 @@ echo "generating the trees in $trees ..."
 python3 "$repo/bench/make_tree.py" "$trees/full" --parts 10
 python3 "$repo/bench/make_tree.py" "$trees/tenth" --parts 1
 
-"$build/bench/quillet_scan_bench" --runs "$runs" "$trees/full" "$trees/tenth"
+"$build/bench/quillet_scan_bench" --runs "$runs" --rounds "$rounds" "$trees/full" "$trees/tenth"

@@ -4,12 +4,18 @@
 // their sizes and dates. Prints the best times, the ratios to find and the growth from the
 // small tree to the large one, with the target of each.
 //
-// Each tree is measured in a process of its own, so neither size runs in a heap that the other
-// has grown and scattered. The make file's time is the writer's work; writing the file out,
-// its fsync and rename are timed apart (disk time, a row of its own without a target).
+// The walks and each step after them are measured in processes of their own, so no step runs in
+// a heap that the other tree, or the repeated runs of the steps before, have grown and
+// scattered; each run of a step after the walks runs in a child of its process, so it starts
+// from the heap the wizard has when it takes that step. The trees are measured in turns over
+// several rounds and each step keeps its best time, so a busy spell of the machine does not
+// fall on one tree alone. The make file's time is the writer's work; writing the file out, its
+// fsync and rename are timed apart (disk time, a row of its own without a target).
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,13 +60,18 @@ void PrepareProject(TQuillet& project) {
   SETSOURCEMACROS(project);
 }
 
-// Writes the library make file of every listed file; returns the milliseconds that finishing
-// the file took on the disk.
-double WriteLibrary(TQuillet& project, const List<DirMacro>& macros,
-                    const List<std::string>& listing) {
+// Milliseconds since `start`.
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// Writes the library make file of every listed file; returns the time of the writer's work and
+// the time that finishing the file took on the disk.
+SplitTimes WriteLibrary(TQuillet& project, const List<std::string>& listing) {
   DiskTimedHost host(CurrentHost());
   const ScopedHost timed(host);
-  project.aMacros = macros.Clone();  // the writer flags the macros it writes
+  const auto start = std::chrono::steady_clock::now();
   const List<std::string> selection;
   ADDALLFILES(listing, selection);
   BUILDLIBFILES(selection, project);
@@ -68,23 +79,24 @@ double WriteLibrary(TQuillet& project, const List<DirMacro>& macros,
     std::fprintf(stderr, "the make file could not be written\n");
     std::exit(1);
   }
-  return host.DiskMs();
+  const double ms = MsSince(start);
+  return {ms - host.DiskMs(), host.DiskMs()};
 }
 
-TreeResult Measure(const std::string& tree, int runs) {
+// Enters the tree and makes the project as the wizard has it before the file selection page.
+void EnterTree(const std::string& tree, TQuillet& project) {
   if (chdir(tree.c_str()) != 0) {
     std::fprintf(stderr, "cannot enter %s\n", tree.c_str());
     std::exit(1);
   }
-  TQuillet project;
   PrepareProject(project);
-  const List<DirMacro> macros = project.aMacros.Clone();
-  const List<std::string> listing = GETSOURCEFILES();
-  List<std::string> selection;
-  ADDALLFILES(listing, selection);
+}
 
+// The walks over the tree: find, the listing, the directory macros, the object directory.
+TreeResult MeasureWalks(const std::string& tree, int runs) {
+  TQuillet project;
+  EnterTree(tree, project);
   TreeResult result;
-  result.shape = MeasureShape(listing);
   // The same files with their sizes and dates, as find lists them.
   const std::vector<std::string> find = {"find",           ".",  "-type",  "f",   "(", "-iname",
                                          "*.prg",          "-o", "-iname", "*.c", ")", "-printf",
@@ -97,17 +109,74 @@ TreeResult Measure(const std::string& tree, int runs) {
   result.ms[1] = BestOf(runs, kBudgetMs, [] { GETSOURCEFILES(); });
   result.ms[2] = BestOf(runs, kBudgetMs, [] { GETSOURCEDIRMACROS(); });
   result.ms[3] = BestOf(runs, kBudgetMs, [&] { SETSOURCEMACROS(project); });
-  result.ms[4] = BestOf(runs, kBudgetMs, [&] { ADDALLFILES(listing, List<std::string>()); });
-  result.ms[5] = BestOf(runs, kBudgetMs, [&] { BUILDLIBFILES(selection.Clone(), project); });
-  const SplitTimes make_file =
-      BestOfSplit(runs, kBudgetMs, [&] { return WriteLibrary(project, macros, listing); });
+  return result;
+}
+
+// What the wizard has made when the file selection page opens: the project with its directory
+// macros and one listing; and the selection of every listed file.
+struct SelectionState {
+  TQuillet project;
+  List<DirMacro> macros;
+  List<std::string> listing;
+  List<std::string> selection;
+};
+
+// Makes that state for the tree.
+void MakeSelectionState(const std::string& tree, SelectionState& state) {
+  EnterTree(tree, state.project);
+  state.macros = state.project.aMacros.Clone();
+  state.listing = GETSOURCEFILES();
+  ADDALLFILES(state.listing, state.selection);
+}
+
+// The steps from the listing to the make file are each measured in a process that has made
+// only what the wizard has made before them, and every run in a child of it: each run starts
+// from that heap, as the wizard's one run does, not from one that the runs before have filled
+// and scattered with their texts.
+TreeResult MeasureAddAll(const std::string& tree, int runs) {
+  SelectionState state;
+  MakeSelectionState(tree, state);
+  TreeResult result;
+  result.ms[4] = BestInChildren(runs, kBudgetMs, [&] {
+                   const auto start = std::chrono::steady_clock::now();
+                   ADDALLFILES(state.listing, List<std::string>());
+                   return SplitTimes{MsSince(start), 0};
+                 }).work_ms;
+  return result;
+}
+
+TreeResult MeasureBuildLib(const std::string& tree, int runs) {
+  SelectionState state;
+  MakeSelectionState(tree, state);
+  TreeResult result;
+  result.ms[5] = BestInChildren(runs, kBudgetMs, [&] {
+                   // BUILDLIBFILES sorts its input and takes the C sources out: a copy of the
+                   // selection, made untimed.
+                   const List<std::string> input = state.selection.Clone();
+                   const auto start = std::chrono::steady_clock::now();
+                   BUILDLIBFILES(input, state.project);
+                   return SplitTimes{MsSince(start), 0};
+                 }).work_ms;
+  return result;
+}
+
+TreeResult MeasureMakeFile(const std::string& tree, int runs) {
+  SelectionState state;
+  MakeSelectionState(tree, state);
+  TreeResult result;
+  result.shape = MeasureShape(state.listing);
+  const SplitTimes make_file = BestInChildren(runs, kBudgetMs, [&] {
+    state.project.aMacros = state.macros.Clone();  // the writer flags the macros it writes
+    return WriteLibrary(state.project, state.listing);
+  });
   result.ms[6] = make_file.work_ms;
   result.ms[kDiskStep] = make_file.disk_ms;
   return result;
 }
 
 // Measures the tree in a child process and returns what the child measured.
-TreeResult MeasureApart(const std::string& tree, int runs) {
+TreeResult MeasureApart(const std::string& tree, int runs,
+                        TreeResult (*measure)(const std::string&, int)) {
   int fds[2];
   if (pipe(fds) != 0) {
     std::perror("pipe");
@@ -120,7 +189,7 @@ TreeResult MeasureApart(const std::string& tree, int runs) {
   }
   if (pid == 0) {
     close(fds[0]);
-    const TreeResult result = Measure(tree, runs);
+    const TreeResult result = measure(tree, runs);
     const bool sent = write(fds[1], &result, sizeof result) == sizeof result;
     _exit(sent ? 0 : 1);
   }
@@ -137,6 +206,30 @@ TreeResult MeasureApart(const std::string& tree, int runs) {
   return result;
 }
 
+// The measuring functions, each run in a process of its own, and the steps each one times.
+struct StepGroup {
+  TreeResult (*measure)(const std::string& tree, int runs);
+  std::size_t first, last;
+};
+constexpr StepGroup kGroups[] = {
+    {MeasureWalks, 0, 3}, {MeasureAddAll, 4, 4}, {MeasureBuildLib, 5, 5}, {MeasureMakeFile, 6, 7}};
+
+// One round on the tree: every group of steps, each in a process of its own.
+TreeResult MeasureTree(const std::string& tree, int runs) {
+  TreeResult result;
+  for (const StepGroup& group : kGroups) {
+    const TreeResult measured = MeasureApart(tree, runs, group.measure);
+    for (std::size_t s = group.first; s <= group.last; ++s) result.ms[s] = measured.ms[s];
+    if (measured.shape.listed > 0) result.shape = measured.shape;
+  }
+  return result;
+}
+
+// Keeps in best the faster time of each step.
+void KeepBest(TreeResult& best, const TreeResult& round) {
+  for (std::size_t s = 0; s < kStepCount; ++s) best.ms[s] = std::min(best.ms[s], round.ms[s]);
+}
+
 const char* Verdict(bool met) {
   return met ? "met" : "MISSED";
 }
@@ -150,8 +243,11 @@ void PrintShape(const char* name, const TreeShape& shape) {
 }
 
 // Prints the table and whether each target was met.
-void Report(const TreeResult& full, const TreeResult& tenth, int runs) {
-  std::printf("best of %d runs (warm cache), each tree in a fresh process, times in ms\n", runs);
+void Report(const TreeResult& full, const TreeResult& tenth, int runs, int rounds) {
+  std::printf(
+      "best of %d rounds of %d runs (warm cache), the trees in turns, the walks and each later "
+      "step in a fresh process (each run of a later step in a child of it), times in ms\n",
+      rounds, runs);
   PrintShape("full", full.shape);
   PrintShape("tenth", tenth.shape);
   std::printf("\n");
@@ -192,18 +288,30 @@ void Report(const TreeResult& full, const TreeResult& tenth, int runs) {
 
 int main(int argc, char** argv) {
   int runs = 5;
+  int rounds = 5;
   int arg = 1;
-  if (arg + 1 < argc && std::strcmp(argv[arg], "--runs") == 0) {
-    runs = std::atoi(argv[arg + 1]);
+  while (arg + 1 < argc && argv[arg][0] == '-') {
+    if (std::strcmp(argv[arg], "--runs") == 0) {
+      runs = std::atoi(argv[arg + 1]);
+    } else if (std::strcmp(argv[arg], "--rounds") == 0) {
+      rounds = std::atoi(argv[arg + 1]);
+    } else {
+      break;
+    }
     arg += 2;
   }
-  if (argc - arg != 2 || runs < 1) {
-    std::fprintf(stderr, "usage: %s [--runs N] FULL_TREE TENTH_TREE\n", argv[0]);
+  if (argc - arg != 2 || runs < 1 || rounds < 1) {
+    std::fprintf(stderr, "usage: %s [--runs N] [--rounds R] FULL_TREE TENTH_TREE\n", argv[0]);
     return 2;
   }
-  const quillet::bench::TreeResult full = quillet::bench::MeasureApart(argv[arg], runs);
-  const quillet::bench::TreeResult tenth = quillet::bench::MeasureApart(argv[arg + 1], runs);
+  using quillet::bench::TreeResult;
+  TreeResult full = quillet::bench::MeasureTree(argv[arg], runs);
+  TreeResult tenth = quillet::bench::MeasureTree(argv[arg + 1], runs);
+  for (int round = 2; round <= rounds; ++round) {
+    quillet::bench::KeepBest(full, quillet::bench::MeasureTree(argv[arg], runs));
+    quillet::bench::KeepBest(tenth, quillet::bench::MeasureTree(argv[arg + 1], runs));
+  }
   // The targets are reported, not enforced: the exit status tells only whether the bench ran.
-  quillet::bench::Report(full, tenth, runs);
+  quillet::bench::Report(full, tenth, runs, rounds);
   return 0;
 }

@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 extern char** environ;
@@ -28,18 +31,49 @@ double BestOf(int runs, double budget_ms, const std::function<void()>& step) {
   return best;
 }
 
-SplitTimes BestOfSplit(int runs, double budget_ms, const std::function<double()>& step) {
-  using Clock = std::chrono::steady_clock;
-  step();  // warm-up, as in BestOf
+namespace {
+
+// Runs `run` in a forked child and returns the times it sends back.
+SplitTimes InChild(const std::function<SplitTimes()>& run) {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    std::perror("pipe");
+    std::exit(1);
+  }
+  const pid_t pid = fork();
+  if (pid < 0) {
+    std::perror("fork");
+    std::exit(1);
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    const SplitTimes times = run();
+    _exit(write(fds[1], &times, sizeof times) == sizeof times ? 0 : 1);
+  }
+  close(fds[1]);
+  SplitTimes times;
+  const bool received = read(fds[0], &times, sizeof times) == sizeof times;
+  close(fds[0]);
+  int status = 0;
+  if (!received || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "a timed run failed\n");
+    std::exit(1);
+  }
+  return times;
+}
+
+}  // namespace
+
+SplitTimes BestInChildren(int runs, double budget_ms, const std::function<SplitTimes()>& run) {
+  InChild(run);  // warm-up, as in BestOf
   SplitTimes best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
   double spent = 0;
-  for (int run = 0; run < runs && (run == 0 || spent < budget_ms); ++run) {
-    const Clock::time_point start = Clock::now();
-    const double disk_ms = step();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    best.work_ms = std::min(best.work_ms, ms - disk_ms);
-    best.disk_ms = std::min(best.disk_ms, disk_ms);
-    spent += ms;
+  for (int r = 0; r < runs && (r == 0 || spent < budget_ms); ++r) {
+    const SplitTimes times = InChild(run);
+    best.work_ms = std::min(best.work_ms, times.work_ms);
+    best.disk_ms = std::min(best.disk_ms, times.disk_ms);
+    spent += times.work_ms + times.disk_ms;
   }
   return best;
 }

@@ -12,14 +12,17 @@ namespace quillet::bench {
 /// milliseconds. Repeating stops early once the timed runs took `budget_ms` together.
 double BestOf(int runs, double budget_ms, const std::function<void()>& step);
 
-/// Best times of a step whose runs also spend time on the disk.
+/// Times of one run of a step that also spends time on the disk.
 struct SplitTimes {
-  double work_ms = 0;  // the fastest run without its disk time
-  double disk_ms = 0;  // the fastest disk time of a run
+  double work_ms = 0;  // the run without its disk time
+  double disk_ms = 0;  // the disk time of the run
 };
 
-/// As BestOf, for a step that returns how many of its milliseconds went to the disk.
-SplitTimes BestOfSplit(int runs, double budget_ms, const std::function<double()>& step);
+/// As BestOf for a step that times itself (so that it can leave its set-up untimed), each
+/// run in a child process forked from this one: every run starts from the heap this process
+/// has, with nothing that an earlier run made or dropped. Returns the fastest work and disk
+/// times.
+SplitTimes BestInChildren(int runs, double budget_ms, const std::function<SplitTimes()>& run);
 
 /// Runs the program `argv[0]` with the arguments `argv` in the current directory, its output
 /// thrown away, and waits for it; false when it could not be started or did not exit with 0.
