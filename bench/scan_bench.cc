@@ -11,7 +11,6 @@
 // several rounds and each step keeps its best time, so a busy spell of the machine does not
 // fall on one tree alone. The make file's time is the writer's work; writing the file out, its
 // fsync and rename are timed apart (disk time, a row of its own without a target).
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -174,38 +173,6 @@ TreeResult MeasureMakeFile(const std::string& tree, int runs) {
   return result;
 }
 
-// Measures the tree in a child process and returns what the child measured.
-TreeResult MeasureApart(const std::string& tree, int runs,
-                        TreeResult (*measure)(const std::string&, int)) {
-  int fds[2];
-  if (pipe(fds) != 0) {
-    std::perror("pipe");
-    std::exit(1);
-  }
-  const pid_t pid = fork();
-  if (pid < 0) {
-    std::perror("fork");
-    std::exit(1);
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    const TreeResult result = measure(tree, runs);
-    const bool sent = write(fds[1], &result, sizeof result) == sizeof result;
-    _exit(sent ? 0 : 1);
-  }
-  close(fds[1]);
-  TreeResult result;
-  const bool received = read(fds[0], &result, sizeof result) == sizeof result;
-  close(fds[0]);
-  int status = 0;
-  if (!received || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "measuring %s failed\n", tree.c_str());
-    std::exit(1);
-  }
-  return result;
-}
-
 // The measuring functions, each run in a process of its own, and the steps each one times.
 struct StepGroup {
   TreeResult (*measure)(const std::string& tree, int runs);
@@ -218,7 +185,9 @@ constexpr StepGroup kGroups[] = {
 TreeResult MeasureTree(const std::string& tree, int runs) {
   TreeResult result;
   for (const StepGroup& group : kGroups) {
-    const TreeResult measured = MeasureApart(tree, runs, group.measure);
+    const std::string what = "measuring " + tree;
+    const TreeResult measured =
+        InChildProcess<TreeResult>([&] { return group.measure(tree, runs); }, what.c_str());
     for (std::size_t s = group.first; s <= group.last; ++s) result.ms[s] = measured.ms[s];
     if (measured.shape.listed > 0) result.shape = measured.shape;
   }

@@ -31,10 +31,8 @@ double BestOf(int runs, double budget_ms, const std::function<void()>& step) {
   return best;
 }
 
-namespace {
-
-// Runs `run` in a forked child and returns the times it sends back.
-SplitTimes InChild(const std::function<SplitTimes()>& run) {
+void ForkAndRead(const std::function<bool(int fd)>& child, void* out, std::size_t size,
+                 const char* what) {
   int fds[2];
   if (pipe(fds) != 0) {
     std::perror("pipe");
@@ -47,30 +45,25 @@ SplitTimes InChild(const std::function<SplitTimes()>& run) {
   }
   if (pid == 0) {
     close(fds[0]);
-    const SplitTimes times = run();
-    _exit(write(fds[1], &times, sizeof times) == sizeof times ? 0 : 1);
+    _exit(child(fds[1]) ? 0 : 1);
   }
   close(fds[1]);
-  SplitTimes times;
-  const bool received = read(fds[0], &times, sizeof times) == sizeof times;
+  const bool received = read(fds[0], out, size) == static_cast<ssize_t>(size);
   close(fds[0]);
   int status = 0;
   if (!received || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
       WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "a timed run failed\n");
+    std::fprintf(stderr, "%s failed\n", what);
     std::exit(1);
   }
-  return times;
 }
 
-}  // namespace
-
 SplitTimes BestInChildren(int runs, double budget_ms, const std::function<SplitTimes()>& run) {
-  InChild(run);  // warm-up, as in BestOf
+  InChildProcess(run, "a timed run");  // warm-up, as in BestOf
   SplitTimes best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
   double spent = 0;
   for (int r = 0; r < runs && (r == 0 || spent < budget_ms); ++r) {
-    const SplitTimes times = InChild(run);
+    const SplitTimes times = InChildProcess(run, "a timed run");
     best.work_ms = std::min(best.work_ms, times.work_ms);
     best.disk_ms = std::min(best.disk_ms, times.disk_ms);
     spent += times.work_ms + times.disk_ms;
