@@ -12,6 +12,13 @@ bool IsSeparator(char c) {
   return c == '\\' || c == '/' || c == ':';
 }
 
+// The extension of a file name: from its last dot on, none when the name starts with its only
+// dot (".profile").
+std::string_view ExtOfName(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string_view::npos && dot > 0 ? name.substr(dot) : name.substr(name.size());
+}
+
 // Right-aligns the decimal form of n in width characters, or fills them with '*' when it
 // does not fit; zero_fill puts leading zeros in place of the blanks.
 std::string FixedWidth(long long n, int width, bool zero_fill) {
@@ -147,17 +154,16 @@ std::string_view DirPartView(std::string_view path) {
   return path.substr(0, 0);
 }
 
+std::string_view ExtView(std::string_view path) {
+  return ExtOfName(path.substr(DirPartView(path).size()));
+}
+
 PathViews SplitPathViews(std::string_view path) {
   PathViews parts;
   parts.dir = DirPartView(path);
   const std::string_view rest = path.substr(parts.dir.size());
-  const std::size_t dot = rest.rfind('.');
-  if (dot != std::string_view::npos && dot > 0) {
-    parts.name = rest.substr(0, dot);
-    parts.ext = rest.substr(dot);
-  } else {
-    parts.name = rest;
-  }
+  parts.ext = ExtOfName(rest);
+  parts.name = rest.substr(0, rest.size() - parts.ext.size());
   const std::size_t colon = parts.dir.find(':');
   if (colon != std::string_view::npos) parts.drive = parts.dir.substr(0, colon + 1);
   return parts;

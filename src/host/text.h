@@ -84,6 +84,9 @@ struct PathViews {
 };
 /// The directory part of a path (up to and with its last separator), without copying.
 std::string_view DirPartView(std::string_view path);
+/// The extension of a path (from the last dot of its name), as SplitPath gives it, without
+/// copying.
+std::string_view ExtView(std::string_view path);
 /// Splits a path like SplitPath without copying its parts.
 PathViews SplitPathViews(std::string_view path);
 

@@ -34,13 +34,18 @@ void SourcesAndObjects(const List<std::string>& sources, const std::string& obj,
 // Takes the C sources out of `sources` (the list stays the same list) and returns them, both
 // in the order they had.
 List<std::string> TakeCSources(const List<std::string>& sources) {
+  std::vector<std::string>& items = sources.Items();
   std::vector<std::string> c_sources;
-  std::vector<std::string> others;
-  others.reserve(sources.Len());
-  for (std::string& path : sources) {
-    (IsCSource(path) ? c_sources : others).push_back(std::move(path));
+  std::size_t kept = 0;  // the other sources close up in place
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (IsCSource(items[i])) {
+      c_sources.push_back(std::move(items[i]));
+    } else {
+      if (kept != i) items[kept] = std::move(items[i]);
+      ++kept;
+    }
   }
-  sources.Assign(std::move(others));
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
   return List<std::string>(std::move(c_sources));
 }
 
@@ -74,7 +79,7 @@ void MainFileFirst(const List<std::string>& paths, const std::string& top) {
 }  // namespace
 
 bool IsCSource(std::string_view path) {
-  const std::string_view ext = SplitPathViews(path).ext;
+  const std::string_view ext = ExtView(path);
   return ext == ".c" || ext == ".C";
 }
 
