@@ -51,16 +51,12 @@ bool DirIndex::Replace(std::size_t macro, std::size_t list, const std::string& r
   const std::uint32_t last = from.last[list];
   from.first[list] = from.last[list] = kNone;
   std::vector<Dir>& dirs = lists_[list].dirs;
-  std::uint32_t text;
+  const std::uint32_t text = TextOf(replacement);
   // Every macro's directory and every directory of the entries has a place: a replacement
   // without one is a text no later macro names, so the moved entries need no place there.
   const std::uint32_t found = Find(replacement);
-  if (found == kNone) {
-    text = TextOf(replacement);
-  } else {
+  if (found != kNone) {
     Place& to = places_[found];
-    if (to.text == kNone) to.text = TextOf(replacement);
-    text = to.text;
     if (to.first[list] == kNone) {
       to.first[list] = first;
     } else {

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,12 +42,16 @@ class DirIndex {
   };
   // A directory text (of a macro or of entries) and, per list, the directories lying in it:
   // a chain through Dir::next, empty (first == kNone) once they moved on.
+  static constexpr std::array<std::uint32_t, kLists> kNoDirs = [] {
+    std::array<std::uint32_t, kLists> none{};
+    none.fill(kNone);
+    return none;
+  }();
   struct Place {
-    std::string_view key;  // views a macro, an entry or texts_
+    std::string_view key;  // views a macro's directory or an entry
     std::size_t hash = 0;
-    std::uint32_t text = kNone;  // the key's own copy in texts_, made when entries move here
-    std::array<std::uint32_t, kLists> first{kNone, kNone, kNone, kNone};
-    std::array<std::uint32_t, kLists> last{kNone, kNone, kNone, kNone};
+    std::array<std::uint32_t, kLists> first = kNoDirs;
+    std::array<std::uint32_t, kLists> last = kNoDirs;
   };
   // Where one list's entries lie.
   struct ListIndex {
@@ -65,14 +68,14 @@ class DirIndex {
   std::size_t SlotOf(std::string_view key, std::size_t hash) const;
   // Doubles the table of slots.
   void Grow();
-  // The text that entries moved to `replacement` take (the last one kept when it is the same).
+  // The copy of `replacement` that moved entries take (the last copy when it is the same text).
   std::uint32_t TextOf(const std::string& replacement);
 
   std::array<ListIndex, kLists> lists_;
   std::vector<std::uint32_t> place_of_macro_;
   std::vector<Place> places_;
   std::vector<std::uint32_t> slots_;  // open addressing: a place, or kNone; at most half full
-  std::deque<std::string> texts_;     // a deque keeps the views of its texts valid
+  std::vector<std::string> texts_;    // the replacement texts, taken by their place
 };
 
 }  // namespace quillet
