@@ -59,12 +59,6 @@ void PrepareProject(TQuillet& project) {
   SETSOURCEMACROS(project);
 }
 
-// Milliseconds since `start`.
-double MsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
-
 // Writes the library make file of every listed file; returns the time of the writer's work and
 // the time that finishing the file took on the disk.
 SplitTimes WriteLibrary(TQuillet& project, const List<std::string>& listing) {
@@ -137,8 +131,9 @@ TreeResult MeasureAddAll(const std::string& tree, int runs) {
   MakeSelectionState(tree, state);
   TreeResult result;
   result.ms[4] = BestInChildren(runs, kBudgetMs, [&] {
+                   const List<std::string> selection;  // dropped after the timing
                    const auto start = std::chrono::steady_clock::now();
-                   ADDALLFILES(state.listing, List<std::string>());
+                   ADDALLFILES(state.listing, selection);
                    return SplitTimes{MsSince(start), 0};
                  }).work_ms;
   return result;

@@ -16,19 +16,38 @@ extern char** environ;
 
 namespace quillet::bench {
 
-double BestOf(int runs, double budget_ms, const std::function<void()>& step) {
-  using Clock = std::chrono::steady_clock;
-  step();  // warm-up: caches filled, lazy set-up done
-  double best = std::numeric_limits<double>::infinity();
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+namespace {
+
+// Runs `run` once to warm up, then up to `runs` times more, stopping early once the timed runs
+// took `budget_ms` together; returns the fastest work and disk times of those runs.
+SplitTimes BestRuns(int runs, double budget_ms, const std::function<SplitTimes()>& run) {
+  run();  // warm-up: caches filled, lazy set-up done
+  SplitTimes best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
   double spent = 0;
-  for (int run = 0; run < runs && (run == 0 || spent < budget_ms); ++run) {
-    const Clock::time_point start = Clock::now();
-    step();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    best = std::min(best, ms);
-    spent += ms;
+  for (int r = 0; r < runs && (r == 0 || spent < budget_ms); ++r) {
+    const SplitTimes times = run();
+    best.work_ms = std::min(best.work_ms, times.work_ms);
+    best.disk_ms = std::min(best.disk_ms, times.disk_ms);
+    spent += times.work_ms + times.disk_ms;
   }
   return best;
+}
+
+}  // namespace
+
+double BestOf(int runs, double budget_ms, const std::function<void()>& step) {
+  return BestRuns(runs, budget_ms,
+                  [&] {
+                    const auto start = std::chrono::steady_clock::now();
+                    step();
+                    return SplitTimes{MsSince(start), 0};
+                  })
+      .work_ms;
 }
 
 void ForkAndRead(const std::function<bool(int fd)>& child, void* out, std::size_t size,
@@ -59,16 +78,7 @@ void ForkAndRead(const std::function<bool(int fd)>& child, void* out, std::size_
 }
 
 SplitTimes BestInChildren(int runs, double budget_ms, const std::function<SplitTimes()>& run) {
-  InChildProcess(run, "a timed run");  // warm-up, as in BestOf
-  SplitTimes best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-  double spent = 0;
-  for (int r = 0; r < runs && (r == 0 || spent < budget_ms); ++r) {
-    const SplitTimes times = InChildProcess(run, "a timed run");
-    best.work_ms = std::min(best.work_ms, times.work_ms);
-    best.disk_ms = std::min(best.disk_ms, times.disk_ms);
-    spent += times.work_ms + times.disk_ms;
-  }
-  return best;
+  return BestRuns(runs, budget_ms, [&] { return InChildProcess(run, "a timed run"); });
 }
 
 bool RunQuietly(const std::vector<std::string>& argv) {

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace quillet::bench {
+
+/// Milliseconds since `start`.
+double MsSince(std::chrono::steady_clock::time_point start);
 
 /// Runs `step` once to warm up, then up to `runs` times more, and returns the fastest run in
 /// milliseconds. Repeating stops early once the timed runs took `budget_ms` together.
