@@ -3,6 +3,7 @@
 #include "resources/text_table.h"
 #include "scan/dir_macros.h"
 #include "toolkit/page.h"
+#include "toolkit/page_chain.h"
 #include "wizard/file_selection_page.h"
 #include "wizard/init_options_page.h"
 #include "wizard/project_slot.h"
@@ -57,7 +58,7 @@ void VLOPTS(TQuillet& project) {
       kPrevButton,
       [&] {
         page.End();
-        NEWLIBAPP(TheProjectSlot(), project.lLibrary);
+        OpenNext([&project] { NEWLIBAPP(TheProjectSlot(), project.lLibrary); });
       },
       LoadText(31));
   page.AttachButton(kInertButton, {}, "cancel");
@@ -66,7 +67,7 @@ void VLOPTS(TQuillet& project) {
       [&] {
         page.End();
         SETSOURCEMACROS(project);
-        LISTFILES(project);
+        OpenNext([&project] { LISTFILES(project); });
       },
       LoadText(10));
   page.SetInit([&] {

@@ -6,8 +6,8 @@
 
 namespace quillet {
 
-/// Shows the page modally for `project`; returns once it and every page opened from it
-/// have closed.
+/// Shows the page modally for `project`; returns once it has ended (the page it leads to is
+/// named to the page chain).
 void VLOPTS(TQuillet& project);
 
 }  // namespace quillet

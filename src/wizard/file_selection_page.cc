@@ -3,6 +3,7 @@
 #include "scan/build_lists.h"
 #include "scan/listings.h"
 #include "toolkit/page.h"
+#include "toolkit/page_chain.h"
 #include "wizard/compiler_options_page.h"
 #include "wizard/main_file_page.h"
 #include "wizard/selection_boxes.h"
@@ -31,13 +32,13 @@ void AttachApplicationButtons(Page& page, SelectionBoxes& boxes, TQuillet& proje
   page.AttachButton(kAppPrevButton, [&] {
     page.End();
     project.aOut = boxes.Selection();
-    VLOPTS(project);
+    OpenNext([&project] { VLOPTS(project); });
   });
   page.AttachButton(kAppCancelButton, [&] { page.End(); });
   page.AttachButton(kAppNextButton, [&] {
     page.End();
     project.aOut = boxes.Selection();
-    GETRESOURCE(project);
+    OpenNext([&project] { GETRESOURCE(project); });
   });
 }
 
@@ -45,7 +46,7 @@ void AttachLibraryButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) 
   // Prev leaves aOut as it was; only Done stores the selection (through BUILDLIBFILES).
   page.AttachButton(kLibPrevButton, [&] {
     page.End();
-    VLOPTS(project);
+    OpenNext([&project] { VLOPTS(project); });
   });
   page.AttachButton(kLibDoneButton, [&] {
     page.End();

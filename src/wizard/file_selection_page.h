@@ -7,7 +7,7 @@
 namespace quillet {
 
 /// Shows the page for a library or an application, as `project` is one; returns once it
-/// and every page opened from it have closed.
+/// has ended (the page it leads to is named to the page chain).
 void LISTFILES(TQuillet& project);
 
 }  // namespace quillet

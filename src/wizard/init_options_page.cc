@@ -5,6 +5,7 @@
 #include "project/set_compiler.h"
 #include "resources/text_table.h"
 #include "toolkit/page.h"
+#include "toolkit/page_chain.h"
 #include "wizard/compiler_options_page.h"
 #include "wizard/main_page.h"
 
@@ -97,7 +98,7 @@ void NEWLIBAPP(ProjectSlot& slot, bool library) {
       kPrevButton,
       [&] {
         page.End();
-        MAIN();
+        OpenNext(ShowStartPage);
       },
       LoadText(31));
   page.AttachButton(kCancelButton, [&] { page.End(); });
@@ -107,7 +108,7 @@ void NEWLIBAPP(ProjectSlot& slot, bool library) {
         page.End();
         SETCOMPILER(os, compiler, project);
         project.SetMakeCommands();
-        VLOPTS(project);
+        OpenNext([&project] { VLOPTS(project); });
       },
       LoadText(10));
   page.SetInit([&] {

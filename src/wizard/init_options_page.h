@@ -9,7 +9,8 @@
 namespace quillet {
 
 /// Creates the project record in `slot` on first use, sets its kind (true: a library) and
-/// shows the page modally; returns once it and every page opened from it have closed.
+/// shows the page modally; returns once it has ended (the page it leads to is named to the
+/// page chain).
 void NEWLIBAPP(ProjectSlot& slot, bool library);
 
 /// The start directory the page shows: drive, ":\" and the current directory ("C:\work\src");

@@ -7,6 +7,7 @@
 #include "scan/build_lists.h"
 #include "scan/listings.h"
 #include "toolkit/page.h"
+#include "toolkit/page_chain.h"
 #include "wizard/file_selection_page.h"
 #include "wizard/selection_boxes.h"
 #include "wizard/write_report.h"
@@ -91,7 +92,7 @@ void GETRESOURCE(TQuillet& project) {
       kPrevButton,
       [&] {
         page.End();
-        LISTFILES(project);
+        OpenNext([&project] { LISTFILES(project); });
       },
       LoadText(31));
   // The finishing button writes files, so it keeps its template label "Gen Save". It does not

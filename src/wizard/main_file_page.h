@@ -6,8 +6,8 @@
 
 namespace quillet {
 
-/// Shows the page for the application `project`; returns once it and every page opened
-/// from it have closed.
+/// Shows the page for the application `project`; returns once it has ended (the page it
+/// leads to is named to the page chain).
 void GETRESOURCE(TQuillet& project);
 
 }  // namespace quillet

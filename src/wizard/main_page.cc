@@ -4,6 +4,7 @@
 
 #include "resources/text_table.h"
 #include "toolkit/page.h"
+#include "toolkit/page_chain.h"
 #include "wizard/init_options_page.h"
 #include "wizard/project_slot.h"
 
@@ -28,6 +29,10 @@ enum Task { kNewLibrary = 1, kNewApplication = 2 };
 }  // namespace
 
 void MAIN() {
+  RunPageChain(ShowStartPage);
+}
+
+void ShowStartPage() {
   int task = 0;
 
   Page page("500", LoadText(44));
@@ -43,8 +48,10 @@ void MAIN() {
       [&] {
         page.End();
         // Tasks 3 to 5 only close the start page, which ends the program.
-        if (task == kNewLibrary) NEWLIBAPP(TheProjectSlot(), true);
-        if (task == kNewApplication) NEWLIBAPP(TheProjectSlot(), false);
+        if (task == kNewLibrary || task == kNewApplication) {
+          const bool library = task == kNewLibrary;
+          OpenNext([library] { NEWLIBAPP(TheProjectSlot(), library); });
+        }
       },
       LoadText(10));
   page.AttachStatic(kWelcome, LoadText(1));

@@ -3,9 +3,13 @@
 
 namespace quillet {
 
-/// Builds the start page, shows it modally and returns once it and every page opened
-/// from it have closed.
+/// Runs the wizard: the start page and every page that follows it, one after the other;
+/// returns once the last of them has ended.
 void MAIN();
+
+/// Shows the start page modally and returns once it has ended; a page after it is named
+/// to the page chain that MAIN runs.
+void ShowStartPage();
 
 /// Shows the About box modally over the start page.
 void ABOUTQUILLET();

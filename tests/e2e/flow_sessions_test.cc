@@ -52,6 +52,42 @@ click 1548
                                                        .tree = kLibTree}),
                          CaseName);
 
+// The same application after ten thousand round trips between the initial and the compiler
+// options: each page ends before the next one opens, so however long the walk back and forth,
+// the run does not run out of stack and writes the same make file.
+std::string ManyRoundTrips() {
+  std::string script = kToInitOptions;
+  for (int trip = 0; trip < 10000; ++trip)
+    script += "click 106\npage WIZARD2\nclick 119\npage 4754\n";
+  return script + R"(type 4755 proj
+check 4758
+check 4767
+click 106
+page WIZARD2
+type 4855 c:\fwh
+type 4871 Demo
+check 4857
+type 4864 DEMO
+click 120
+page 1451
+select 1542 main.prg lib/tools.prg lib/fast.c
+click 1544
+click 1549
+page 2
+pick 5001 main.prg
+check 5002
+select 5004 Main.rc
+click 5006
+click 1548
+)";
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundTrips, SessionTest,
+                         ::testing::Values(SessionCase{.name = "TenThousandRoundTrips",
+                                                       .script = ManyRoundTrips(),
+                                                       .written = {{"proj.bc", "e2e_app_fwh.bc"}}}),
+                         CaseName);
+
 // Runs that end before a make file is due: nothing is written.
 INSTANTIATE_TEST_SUITE_P(
     EndsWithoutWriting, SessionTest,

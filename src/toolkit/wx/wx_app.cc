@@ -1,11 +1,9 @@
 // The windowed wizard.
 #include "toolkit/wx/wx_app.h"
 
-#include <sys/resource.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -28,19 +26,6 @@ class WizardApp : public wxApp {
     return true;
   }
 };
-
-// Pages open inside the actions of the pages before them, so a long back-and-forth walk
-// nests deeply; give the stack room for that.
-void RaiseStackLimit() {
-  constexpr rlim_t kWanted = rlim_t{256} << 20;
-  rlimit limit{};
-  if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
-      limit.rlim_cur >= kWanted) {
-    return;
-  }
-  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? kWanted : std::min(kWanted, limit.rlim_max);
-  setrlimit(RLIMIT_STACK, &limit);
-}
 
 // Runs the wizard on the started toolkit and reports a fault that escapes it.
 int RunPages(const std::function<void()>& wizard, const std::string* record_file,
@@ -86,7 +71,6 @@ std::optional<int> RunWindowed(const char* program, const std::function<void()>&
   std::setlocale(LC_ALL, "");
   // Numbers keep the program's own form whatever the user's language.
   std::setlocale(LC_NUMERIC, "C");
-  RaiseStackLimit();
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {

@@ -42,8 +42,6 @@ std::string Describe(const InputEvent& event) {
 
 void WxDisplay::Run(Page& page) {
   page.RunInit();
-  // The page whose action opens this one has ended: it goes out of sight now.
-  ReleaseEndedWindows();
   if (page.Ended()) return;
 
   wxWindow* parent = TopWindow();
