@@ -20,6 +20,9 @@ class Display {
   virtual std::string ChooseFolder(Page& page, const std::string& title) = 0;
   /// Tells the user that a file could not be written (its path and the system's reason).
   virtual void ReportWriteFailure(const FileResult& failure) = 0;
+  /// Tells the user something the wizard noticed that is no failure (names a listing left out,
+  /// sources whose objects collide); the run goes on and its exit status stays as it is.
+  virtual void ShowNotice(const std::string& text) = 0;
   /// The standard error report for an unexpected fault: its description and chain of calls.
   virtual void ReportFault(const std::string& description, const std::string& calls) = 0;
 };

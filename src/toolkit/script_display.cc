@@ -84,6 +84,11 @@ void ScriptDisplay::ReportWriteFailure(const FileResult& failure) {
   err_ << "Could not write " << failure.path << ": " << failure.reason << '\n';
 }
 
+void ScriptDisplay::ShowNotice(const std::string& text) {
+  err_ << text;
+  if (text.empty() || text.back() != '\n') err_ << '\n';
+}
+
 void ScriptDisplay::ReportFault(const std::string& description, const std::string& calls) {
   err_ << "quillet: unexpected fault: " << description << '\n';
   if (!calls.empty()) err_ << "Chain of calls, outermost first:\n" << calls;

@@ -45,6 +45,8 @@ class ScriptDisplay : public Display {
   std::string ChooseFolder(Page& page, const std::string& title) override;
   /// Prints "Could not write PATH: REASON" as one line.
   void ReportWriteFailure(const FileResult& failure) override;
+  /// Prints the notice to the error stream, as it is.
+  void ShowNotice(const std::string& text) override;
   /// Prints the fault's description and the chain of calls.
   void ReportFault(const std::string& description, const std::string& calls) override;
 

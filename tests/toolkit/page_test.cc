@@ -267,6 +267,7 @@ class RecordingDisplay : public Display {
   }
   std::string ChooseFolder(Page&, const std::string& title) override { return "chosen " + title; }
   void ReportWriteFailure(const FileResult&) override {}
+  void ShowNotice(const std::string&) override {}
   void ReportFault(const std::string&, const std::string&) override {}
   std::vector<std::string> shown;
 };

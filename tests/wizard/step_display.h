@@ -26,6 +26,8 @@ class StepDisplay : public Display {
   std::vector<std::string> shown;
   /// What ReportWriteFailure was told, one "path: reason" each.
   std::vector<std::string> failures;
+  /// The notices shown, in order.
+  std::vector<std::string> notices;
 
   /// Runs the init callback, then steps until the page has ended; without a step left the
   /// test fails and the page is closed with Esc.
@@ -34,6 +36,8 @@ class StepDisplay : public Display {
   std::string ChooseFolder(Page& page, const std::string& title) override;
   /// Records the failure.
   void ReportWriteFailure(const FileResult& failure) override;
+  /// Records the notice.
+  void ShowNotice(const std::string& text) override { notices.push_back(text); }
   /// Fails the test: the pages raise no faults.
   void ReportFault(const std::string& description, const std::string& calls) override;
 };

@@ -213,6 +213,12 @@ void WxDisplay::ReportWriteFailure(const FileResult& failure) {
   report.ShowModal();
 }
 
+void WxDisplay::ShowNotice(const std::string& text) {
+  ReleaseEndedWindows();
+  wxMessageDialog notice(TopWindow(), ShownText(text), "Quillet", wxOK | wxICON_INFORMATION);
+  notice.ShowModal();
+}
+
 void WxDisplay::ReportFault(const std::string& description, const std::string& calls) {
   ReleaseEndedWindows();
   ShowFaultReport(TopWindow(), description, calls);

@@ -28,6 +28,8 @@ class WxDisplay : public Display {
   std::string ChooseFolder(Page& page, const std::string& title) override;
   /// A message dialog naming the file and the system's reason.
   void ReportWriteFailure(const FileResult& failure) override;
+  /// A message dialog with the notice over the page that takes input.
+  void ShowNotice(const std::string& text) override;
   /// The fault report dialog; returns once the user has chosen to end the program.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
