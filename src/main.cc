@@ -25,6 +25,10 @@
 #ifdef QUILLET_WITH_WX
 #include "toolkit/wx/wx_app.h"
 #endif
+#ifdef _WIN32
+#include "toolkit/win32/console.h"
+#include "toolkit/win32/win32_app.h"
+#endif
 
 namespace {
 
@@ -93,7 +97,10 @@ int Replay(const std::string& path) {
 
 // Runs the wizard in windows, writing the session to `record_file` when one is given.
 int Windowed(const char* program, const std::string* record_file) {
-#ifdef QUILLET_WITH_WX
+#if defined(_WIN32)
+  (void)program;
+  return RunWin32Windowed(MAIN, record_file);
+#elif defined(QUILLET_WITH_WX)
   if (const std::optional<int> status = RunWindowed(program, MAIN, record_file)) return *status;
   std::cerr << "quillet: no desktop display is available; "
                "run a session script instead with: quillet --replay FILE\n";
@@ -109,6 +116,9 @@ int Windowed(const char* program, const std::string* record_file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  ConnectParentConsole();
+#endif
   const std::string_view first = argc > 1 ? argv[1] : "";
   if (argc == 2 && (first == "--help" || first == "-h")) {
     PrintUsage(std::cout);

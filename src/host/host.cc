@@ -1,13 +1,13 @@
 // The parts of the host that are the same on every host, and the process-wide current host.
 #include "host/host.h"
 
-#include "host/posix_host.h"
+#include "host/system_host.h"
 
 namespace quillet {
 
 namespace {
 
-// The host swapped in by the innermost ScopedHost; null means the POSIX host.
+// The host swapped in by the innermost ScopedHost; null means the system's own host.
 Host* g_current_host = nullptr;
 
 }  // namespace
@@ -33,8 +33,7 @@ std::vector<DirEntry> Host::Directory(const std::string& mask, bool directories)
 }
 
 Host& CurrentHost() {
-  static PosixHost posix_host;
-  return g_current_host != nullptr ? *g_current_host : posix_host;
+  return g_current_host != nullptr ? *g_current_host : SystemHost();
 }
 
 ScopedHost::ScopedHost(Host& host) : previous_(g_current_host) {

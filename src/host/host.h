@@ -1,6 +1,7 @@
 // The host: every file-system, environment and operating-system question of the
 // wizard goes through one Host, reached through CurrentHost(). The program uses
-// the POSIX host; tests swap in their own with ScopedHost.
+// the host of the system it was built for (POSIX or Win32); tests swap in their own
+// with ScopedHost.
 #pragma once
 
 #include <cstdint>
@@ -114,7 +115,7 @@ class Host {
   virtual std::unique_ptr<OutFile> CreateFile(const std::string& name) = 0;
 };
 
-/// The host in use: the POSIX host unless a ScopedHost has swapped another in.
+/// The host in use: the system's own host unless a ScopedHost has swapped another in.
 Host& CurrentHost();
 
 /// Makes `host` the current host for the lifetime of this object.

@@ -10,6 +10,7 @@
 
 #include "host/posix_dir_read.h"
 #include "host/posix_file.h"
+#include "host/system_host.h"
 
 namespace quillet {
 
@@ -71,6 +72,11 @@ std::string PosixHost::DirIdentity(const std::string& dir) const {
 
 std::unique_ptr<OutFile> PosixHost::CreateFile(const std::string& name) {
   return std::make_unique<PosixOutFile>(name);
+}
+
+Host& SystemHost() {
+  static PosixHost host;
+  return host;
 }
 
 }  // namespace quillet

@@ -1,13 +1,9 @@
 #include "e2e/session_run.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "e2e/child_run.h"
 #include "support/files.h"
 
 namespace quillet {
@@ -16,32 +12,10 @@ SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
                       const std::vector<std::string>& args, const std::string& vl_architecture) {
   const std::string out_path = scratch_dir + "/stdout";
   const std::string err_path = scratch_dir + "/stderr";
-  std::vector<char*> argv;
   std::vector<std::string> words = {"quillet"};
   words.insert(words.end(), args.begin(), args.end());
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
   SessionRun run;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    dup2(out, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    if (vl_architecture.empty()) {
-      unsetenv("VL_ARCHITECTURE");
-    } else {
-      setenv("VL_ARCHITECTURE", vl_architecture.c_str(), 1);
-    }
-    execv(QUILLET_BINARY, argv.data());
-    _exit(127);
-  }
-  int wait_status = 0;
-  if (pid > 0 && waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status)) {
-    run.status = WEXITSTATUS(wait_status);
-  }
+  run.status = RunChild(QUILLET_BINARY, dir, out_path, err_path, words, vl_architecture);
   run.out = ReadFile(out_path).value_or("");
   run.err = ReadFile(err_path).value_or("");
   return run;

@@ -1,17 +1,15 @@
-// Scratch directories: made with mkdtemp, removed even when a test left them read-only; and
-// the example file time.
+// Scratch directories: made under the system's temporary directory with a name nobody else
+// has, removed even when a test left them read-only; and the example file time. Built for
+// POSIX systems and for Windows alike.
 #include "support/temp_dir.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace quillet {
 
@@ -23,8 +21,10 @@ namespace {
 // so that a test that made one read-only does not leave it behind. Links are not followed.
 void RemoveTree(const fs::path& path) {
   std::error_code error;
-  if (fs::is_directory(fs::symlink_status(path, error))) {
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
+  const fs::file_status status = fs::symlink_status(path, error);
+  // Windows keeps a read-only file from being removed.
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
+  if (fs::is_directory(status)) {
     for (const auto& entry : fs::directory_iterator(path, error)) RemoveTree(entry.path());
   }
   fs::remove(path, error);
@@ -33,14 +33,18 @@ void RemoveTree(const fs::path& path) {
 }  // namespace
 
 TempDir::TempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp");
-  pattern += "/quillet-test-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) {
-    ADD_FAILURE() << "cannot create a temporary directory from " << pattern;
-    return;
+  std::error_code error;
+  const fs::path base = fs::temp_directory_path(error);
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  for (int attempt = 0; attempt < 100 && !error; ++attempt) {
+    const fs::path candidate = base / ("quillet-test-" + std::to_string(random() % 1000000000));
+    if (fs::create_directory(candidate, error)) {
+      path_ = fs::canonical(candidate).string();
+      return;
+    }
   }
-  path_ = fs::canonical(pattern).string();
+  ADD_FAILURE() << "cannot create a temporary directory in " << base;
 }
 
 TempDir::~TempDir() {
@@ -68,11 +72,14 @@ std::string TempDir::MakeDirs(const std::string& rel) const {
 ScopedCwd::ScopedCwd(const std::string& dir) {
   std::error_code error;
   previous_ = fs::current_path(error).string();
-  if (chdir(dir.c_str()) != 0) ADD_FAILURE() << "cannot enter " << dir;
+  fs::current_path(dir, error);
+  if (error) ADD_FAILURE() << "cannot enter " << dir;
 }
 
 ScopedCwd::~ScopedCwd() {
-  if (chdir(previous_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << previous_;
+  std::error_code error;
+  fs::current_path(previous_, error);
+  if (error) ADD_FAILURE() << "cannot return to " << previous_;
 }
 
 bool SetExampleTime(const std::string& path) {
@@ -84,9 +91,10 @@ bool SetExampleTime(const std::string& path) {
   local.tm_min = 11;
   local.tm_sec = 12;
   local.tm_isdst = -1;
-  const std::time_t when = std::mktime(&local);
-  const timespec times[2] = {{when, 0}, {when, 0}};
-  return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+  const auto when = std::chrono::system_clock::from_time_t(std::mktime(&local));
+  std::error_code error;
+  fs::last_write_time(path, fs::file_time_type::clock::from_sys(when), error);
+  return !error;
 }
 
 }  // namespace quillet

@@ -1,0 +1,58 @@
+// The Windows display: every page a real dialog, the user's input fed to the page model
+// through an EventFeed, one message loop per page. A page that ends is hidden at once.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/display.h"
+#include "toolkit/event_feed.h"
+#include "toolkit/win32/page_dialog.h"
+
+namespace quillet {
+
+class Win32Display : public Display {
+ public:
+  /// A display feeding the user's input through `feed`.
+  explicit Win32Display(EventFeed& feed) : feed_(feed) {}
+
+  /// Shows the page as a dialog and runs its message loop until the page has ended.
+  void Run(Page& page) override;
+  /// The shell's folder chooser over the page.
+  std::string ChooseFolder(Page& page, const std::string& title) override;
+  /// A message box naming the file and the system's reason.
+  void ReportWriteFailure(const FileResult& failure) override;
+  /// A message box with the notice over the page that takes input.
+  void ShowNotice(const std::string& text) override;
+  /// The fault report: a message box with the fault and the chain of calls.
+  void ReportFault(const std::string& description, const std::string& calls) override;
+
+  /// The chain of pages and the events being handled when the last fault left a page,
+  /// innermost first; empty when no fault has happened.
+  const std::string& FaultChain() const { return fault_chain_; }
+
+ private:
+  struct Frame {
+    Page* page = nullptr;
+    PageDialog* dialog = nullptr;
+    std::string event;     // the event being handled, for the fault report
+    int dirty_field = -1;  // a field typed into and not yet left
+  };
+
+  void Dispatch(Page& page, const DialogInput& input, std::size_t frame);
+  void Feed(Page& page, const DialogInput& input, std::size_t frame);
+  HWND TopWindow() const;
+  std::string CallChain() const;
+
+  EventFeed& feed_;
+  std::vector<Frame> frames_;
+  std::size_t pages_run_ = 0;
+  std::string fault_chain_;
+  std::exception_ptr fault_;  // a fault raised inside a window procedure, rethrown by Run
+};
+
+}  // namespace quillet
