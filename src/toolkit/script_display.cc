@@ -44,6 +44,20 @@ std::string ActionText(const ScriptAction& action) {
   return text;
 }
 
+bool SameText(const std::string& a, const std::string& b) {
+  return a == b;
+}
+
+// Equal texts where "/" and "\\" count as the same character.
+bool SameWithEitherSeparator(const std::string& a, const std::string& b) {
+  const auto separator = [](char c) { return c == '/' || c == '\\'; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && !(separator(a[i]) && separator(b[i]))) return false;
+  }
+  return true;
+}
+
 std::string NotInBox(const ScriptToken& item, const char* kind, const ScriptAction& action) {
   return "\"" + item.text + "\" is not an item of " + kind + " " + action.args.front().text;
 }
@@ -175,12 +189,16 @@ std::optional<std::size_t> ScriptDisplay::FindItem(const Page& page, int id,
   // The page's own event refuses a missing, disabled or other control at any position, and
   // says why.
   if (box == nullptr || box->tmpl->kind != kind || !box->enabled) return 1;
-  for (std::size_t pos = 1; pos <= box->items.Len(); ++pos) {
-    if (box->items.At(pos) == item.text) return pos;
-  }
-  if (kind == ControlKind::kListBox && entry_path_) {
+  // Exact texts first; then, so that one script replays on every host, paths whose separators
+  // differ ("lib/tools.prg" names "lib\tools.prg" on Windows, and the other way round).
+  for (const auto same : {&SameText, &SameWithEitherSeparator}) {
     for (std::size_t pos = 1; pos <= box->items.Len(); ++pos) {
-      if (entry_path_(box->items.At(pos)) == item.text) return pos;
+      if (same(box->items.At(pos), item.text)) return pos;
+    }
+    if (kind == ControlKind::kListBox && entry_path_) {
+      for (std::size_t pos = 1; pos <= box->items.Len(); ++pos) {
+        if (same(entry_path_(box->items.At(pos)), item.text)) return pos;
+      }
     }
   }
   return std::nullopt;

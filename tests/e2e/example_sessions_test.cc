@@ -37,7 +37,7 @@ TEST_P(ExampleSessionTest, WritesTheMakeFileIntoTheProject) {
 
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(ReadFile(tree.path() + "/" + c.make_file).value_or(""), Golden(c.golden));
+  EXPECT_EQ(ReadFile(tree.path() + "/" + c.make_file).value_or(""), SystemGolden(c.golden));
   expected.insert(c.make_file);
   EXPECT_EQ(FilesBelow(tree.path()), expected);
   EXPECT_TRUE(std::filesystem::is_directory(tree.path() + "/obj"));

@@ -46,7 +46,16 @@ click 1545
 )" + kNextToMainFile + kDone,
             .written = {{"proj.bc",
                          "",
-                         {"PRGFILES = $(SRC02)\\tools.prg main.prg $(PS) ", "CFILES = $(CF)"}}}}),
+                         {"PRGFILES = $(SRC02)\\tools.prg main.prg $(PS) ", "CFILES = $(CF)"}}}},
+        // One script replays on every host: an item path matches with either separator.
+        SessionCase{.name = "ItemPathsMatchWithEitherSeparator",
+                    .script = kToApplicationFiles + R"(select 1542 main.prg lib\tools.prg
+click 1544
+)" + kNextToMainFile + kDone,
+                    .written = {{"proj.bc",
+                                 "",
+                                 {"PRGFILES = $(SRC02)\\tools.prg main.prg $(PS) ",
+                                  "CFILES = $(CF)"}}}}),
     CaseName);
 
 }  // namespace

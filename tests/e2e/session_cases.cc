@@ -64,14 +64,16 @@ TEST_P(SessionTest, LeavesTheExpectedFiles) {
     expected.insert(file.path);
     const std::string bytes = ReadFile(tree.path() + "/" + file.path).value_or("");
     if (!file.golden.empty()) {
-      EXPECT_EQ(bytes, Golden(file.golden)) << file.path;
+      EXPECT_EQ(bytes, SystemGolden(file.golden)) << file.path;
     }
     const std::vector<std::string> lines = FileLines(bytes);
-    for (const std::string& line : file.lines) {
+    for (const std::string& host_line : file.lines) {
+      const std::string line = SystemSeparators(host_line);
       EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
           << file.path << " lacks the line \"" << line << "\"";
     }
-    for (const std::string& prefix : file.absent) {
+    for (const std::string& host_prefix : file.absent) {
+      const std::string prefix = SystemSeparators(host_prefix);
       EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
                                [&](const std::string& line) { return line.starts_with(prefix); }))
           << file.path << " has a line beginning with \"" << prefix << "\"";

@@ -30,4 +30,23 @@ std::string Golden(const std::string& name) {
   return *bytes;
 }
 
+std::string SystemGolden(const std::string& name) {
+#ifdef _WIN32
+  const std::string variant = "win32/" + name;
+  if (std::filesystem::exists(std::string(QUILLET_GOLDEN_DIR) + "/" + variant)) {
+    return Golden(variant);
+  }
+#endif
+  return Golden(name);
+}
+
+std::string SystemSeparators(std::string text) {
+#ifdef _WIN32
+  for (char& c : text) {
+    if (c == '/') c = '\\';
+  }
+#endif
+  return text;
+}
+
 }  // namespace quillet

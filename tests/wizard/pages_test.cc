@@ -72,13 +72,15 @@ TEST_F(PagesTest, StartPathOnADriveAndTheFolderChooser) {
   }
 }
 
-TEST_F(PagesTest, StartPathWithoutDrivesIsTheCurrentDirectoryFromTheRoot) {
+TEST_F(PagesTest, StartPathOnTheSystemHostIsTheCurrentDirectory) {
   TempDir dir;
   ScopedCwd cwd(dir.path());
   const std::string here = std::filesystem::current_path().string();
-  ASSERT_EQ(here.front(), '/');
+  // "/tmp/x" without drives, "C:\...\x" on Windows; cancelled, the path without its root.
+  const std::size_t root = here.front() == '/' ? 1 : 3;
+  ASSERT_TRUE(root == 1 || here.substr(1, 2) == ":\\") << here;
   display.folders = {"", "D:\\chosen"};
-  RunWizard({Click(515), [&](Page& page) { ExpectStartPath(page, here, here.substr(1)); }});
+  RunWizard({Click(515), [&](Page& page) { ExpectStartPath(page, here, here.substr(root)); }});
 }
 
 // Captions shown when a page takes input: title, then control ids and their texts.
