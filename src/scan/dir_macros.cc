@@ -64,9 +64,15 @@ void SETSOURCEMACROS(TQuillet& project) {
   if (last != '\\' && last != '/') project.cObj += host.Separator();
 
   // Only the directory that is the object directory becomes OBJ, not every one whose text
-  // happens to occur inside it.
+  // happens to occur inside it. Where the host ignores letter case in names (every host but
+  // Linux), an existing "OBJ" is the object directory "obj\\" too.
+  const bool case_exact = host.IsLinux();
+  const std::string obj_key = case_exact ? project.cObj : Upper(project.cObj);
   for (DirMacro& macro : project.aMacros) {
-    if (macro.dir == project.cObj) macro.name = "OBJ";
+    if ((case_exact ? macro.dir : Upper(macro.dir)) == obj_key) {
+      macro.name = "OBJ";
+      macro.dir = project.cObj;
+    }
   }
 }
 

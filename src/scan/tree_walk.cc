@@ -8,10 +8,9 @@
 namespace quillet {
 namespace {
 
-// The pattern that lists the sub-directories: names without "." on Windows, every name on Linux.
-std::string SubDirPattern(const Host& host) {
-  return host.IsLinux() ? "*" : "*.";
-}
+// The pattern that lists the sub-directories: every name, on every host. "*." would leave out
+// directories whose names hold a point ("v1.2", "my.lib") with every source below them.
+constexpr const char* kSubDirPattern = "*";
 
 // The walk enters a directory whose attributes begin with "D" (so not a read-only "RD") and whose
 // name neither begins with "." (".", "..", ".svn") nor holds a control character.
@@ -23,7 +22,7 @@ bool Enters(const DirEntry& entry) {
 // One read of `dir`: the sub-directories the walk enters, and the files matching file_patterns.
 WalkRead ReadLevel(const std::string& dir, const std::vector<std::string>& file_patterns) {
   const Host& host = CurrentHost();
-  WalkRead read = host.ListForWalk(dir, SubDirPattern(host), file_patterns);
+  WalkRead read = host.ListForWalk(dir, kSubDirPattern, file_patterns);
   std::erase_if(read.dirs, [](const DirEntry& entry) { return !Enters(entry); });
   return read;
 }

@@ -43,6 +43,15 @@ TEST_F(DirMacrosTest, ObjectDirectoryOfTheExampleTreeBecomesObj) {
   EXPECT_EQ(host_.CurDir(), "work\\proj");
 }
 
+// Names ignore letter case on Windows: an existing "OBJ" is the object directory "obj\\".
+TEST_F(DirMacrosTest, ObjectDirectoryInAnotherLetterCaseBecomesObj) {
+  host_.AddFile("main.prg");
+  host_.AddDir("OBJ");
+  SETSOURCEMACROS(project_);
+  EXPECT_EQ(Macros(project_.aMacros),
+            (std::vector<DirMacro>{{"SRC01", "", false}, {"OBJ", "obj\\", false}}));
+}
+
 TEST_F(DirMacrosTest, MissingObjectDirectoryIsMadeBeforeTheWalk) {
   AddExampleTree(false);
   SETSOURCEMACROS(project_);
@@ -125,6 +134,8 @@ TEST_F(DirMacrosTest, WalkIsBreadthFirstInTheHostsOrder) {
                                                                  {"SRC05", "src\\a\\", false}}));
 }
 
+// Directories whose names hold a point are walked on Windows too (the "*." mask would skip them
+// with every source below them).
 TEST_F(DirMacrosTest, WalkLeavesOutWhatItMustNotEnter) {
   host_.AddDir("doc", "RD");           // read-only, with everything below it
   host_.AddFile("doc\\inner\\x.prg");  // parents made as plain directories
@@ -138,9 +149,13 @@ TEST_F(DirMacrosTest, WalkLeavesOutWhatItMustNotEnter) {
   host_.AddDir("bad\x01name");
   host_.AddDir("tab\tname");
   host_.AddDir("del\x7fname");
+  host_.AddDir("v1.2");
   EXPECT_EQ(Macros(GETSOURCEDIRMACROS()),
-            (std::vector<DirMacro>{
-                {"SRC01", "", false}, {"SRC02", "arch\\", false}, {"SRC03", "packed\\", false}}));
+            (std::vector<DirMacro>{{"SRC01", "", false},
+                                   {"SRC02", "arch\\", false},
+                                   {"SRC03", "packed\\", false},
+                                   {"SRC04", "my.lib\\", false},
+                                   {"SRC05", "v1.2\\", false}}));
 }
 
 TEST_F(DirMacrosTest, RootOfADriveListsNothingBelowIt) {
