@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The Windows build: installs the cross compiler, Wine and the X tools when they are missing,
+# cross-builds quillet.exe and its tests into build-win/ (or $QUILLET_WIN_BUILD), runs every
+# test under Wine in a fresh Wine prefix, windowed tests on a private X server included, and
+# packs quillet-VERSION-win64.zip.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+started=$(date +%s)
+
+packages=(cmake make mingw-w64 wine wine64 xvfb xauth xdotool imagemagick librsvg2-bin icoutils
+  googletest)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# A Wine prefix of this run only, gone afterwards.
+prefix_dir=$(mktemp -d "${TMPDIR:-/tmp}/quillet-wine.XXXXXX")
+export WINEPREFIX="$prefix_dir/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$prefix_dir"
+}
+trap cleanup EXIT
+wineboot -i >/dev/null 2>&1
+
+build="${QUILLET_WIN_BUILD:-build-win}"
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+jobs="${QUILLET_JOBS:-$(nproc)}"
+cmake --build "$build" -j"$jobs"
+ctest --test-dir "$build" --output-on-failure -j"$jobs"
+(cd "$build" && cpack -G ZIP >/dev/null)
+echo "test-windows: $(ls "$build"/quillet-*-win64.zip) built and tested in $(($(date +%s) - started)) s"
