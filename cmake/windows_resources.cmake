@@ -11,6 +11,10 @@ function(quillet_windows_program target)
   set(pngs)
   set(commands)
   foreach(size IN LISTS sizes)
+    # The largest size is kept as PNG inside the icon, as Windows reads it.
+    if(size EQUAL 256)
+      list(APPEND pngs -r)
+    endif()
     list(APPEND pngs ${out}/icon${size}.png)
     list(APPEND commands COMMAND rsvg-convert -w ${size} -h ${size} -o ${out}/icon${size}.png
          ${svg})

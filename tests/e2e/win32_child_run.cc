@@ -27,7 +27,9 @@ std::wstring Quoted(const std::wstring& arg) {
 
 HANDLE OpenForChild(const std::string& path) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  return CreateFileW(WideFromAnsi(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+  // Shared every way: a child that has just exited may hold the file for a moment longer.
+  return CreateFileW(WideFromAnsi(path).c_str(), GENERIC_WRITE,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
