@@ -12,10 +12,11 @@ namespace {
 // directories whose names hold a point ("v1.2", "my.lib") with every source below them.
 constexpr const char* kSubDirPattern = "*";
 
-// The walk enters a directory whose attributes begin with "D" (so not a read-only "RD") and whose
-// name neither begins with "." (".", "..", ".svn") nor holds a control character.
+// The walk enters a directory whose attributes hold "D", read-only ("RD") or not, and whose name
+// neither begins with "." (".", "..", ".svn") nor holds a control character. Hidden and system
+// directories never reach it: the listing leaves them out.
 bool Enters(const DirEntry& entry) {
-  return PrefixEquals(entry.attributes, "D") && !PrefixEquals(entry.name, ".") &&
+  return entry.attributes.find('D') != std::string::npos && !PrefixEquals(entry.name, ".") &&
          IsListableName(entry.name);
 }
 

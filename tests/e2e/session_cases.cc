@@ -1,8 +1,10 @@
 #include "e2e/session_cases.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <utility>
 
@@ -33,8 +35,25 @@ std::string CaseName(const ::testing::TestParamInfo<SessionCase>& info) {
   return info.param.name;
 }
 
+#ifdef _WIN32
+// Whether two paths of `tree` differ only in letter case.
+bool HasNamesakesInOtherCase(const std::vector<std::string>& tree) {
+  std::set<std::string> folded;
+  for (std::string path : tree) {
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (!folded.insert(path).second) return true;
+  }
+  return false;
+}
+#endif
+
 TEST_P(SessionTest, LeavesTheExpectedFiles) {
   const SessionCase& c = GetParam();
+#ifdef _WIN32
+  // Names that ignore letter case cannot hold such a tree.
+  if (HasNamesakesInOtherCase(c.tree)) GTEST_SKIP() << "the tree needs names where case counts";
+#endif
   TempDir tree;
   TempDir scripts;
   std::set<std::string> expected;
@@ -47,7 +66,10 @@ TEST_P(SessionTest, LeavesTheExpectedFiles) {
     }
   }
 
+  for (const std::string& dir : c.read_only) chmod((tree.path() + "/" + dir).c_str(), 0555);
   const SessionRun run = ReplaySession(tree.path(), scripts.path(), c.script, c.vl_architecture);
+  // Writable again, so that the tree can be removed.
+  for (const std::string& dir : c.read_only) chmod((tree.path() + "/" + dir).c_str(), 0755);
 
   EXPECT_EQ(run.status, c.status) << run.err;
   if (c.fails_at_last_line) {

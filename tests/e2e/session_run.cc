@@ -2,11 +2,25 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "e2e/child_run.h"
 #include "support/files.h"
 
 namespace quillet {
+namespace {
+
+// What the program printed, its line ends as "\n" (the C runtime of Windows writes CR LF).
+std::string PrintedText(const std::string& path) {
+  const std::string bytes = ReadFile(path).value_or("");
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) text += bytes[i];
+  }
+  return text;
+}
+
+}  // namespace
 
 SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
                       const std::vector<std::string>& args, const std::string& vl_architecture) {
@@ -16,8 +30,8 @@ SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
   words.insert(words.end(), args.begin(), args.end());
   SessionRun run;
   run.status = RunChild(QUILLET_BINARY, dir, out_path, err_path, words, vl_architecture);
-  run.out = ReadFile(out_path).value_or("");
-  run.err = ReadFile(err_path).value_or("");
+  run.out = PrintedText(out_path);
+  run.err = PrintedText(err_path);
   return run;
 }
 

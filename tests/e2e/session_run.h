@@ -7,7 +7,7 @@
 
 namespace quillet {
 
-/// How a run ended: the exit status and what the program printed.
+/// How a run ended: the exit status and what the program printed (line ends as "\n").
 struct SessionRun {
   int status = -1;
   std::string out;

@@ -134,10 +134,10 @@ TEST_F(DirMacrosTest, WalkIsBreadthFirstInTheHostsOrder) {
                                                                  {"SRC05", "src\\a\\", false}}));
 }
 
-// Directories whose names hold a point are walked on Windows too (the "*." mask would skip them
-// with every source below them).
-TEST_F(DirMacrosTest, WalkLeavesOutWhatItMustNotEnter) {
-  host_.AddDir("doc", "RD");           // read-only, with everything below it
+// Read-only directories and directories whose names hold a point are walked on Windows too
+// (the "*." mask would skip these with every source below them).
+TEST_F(DirMacrosTest, WalkEntersReadOnlyDirectoriesAndLeavesOutWhatItMustNot) {
+  host_.AddDir("doc", "RD");           // read-only: walked, with everything below it
   host_.AddFile("doc\\inner\\x.prg");  // parents made as plain directories
   host_.AddDir("arch", "DA");
   host_.AddDir("packed", "DC");
@@ -152,10 +152,12 @@ TEST_F(DirMacrosTest, WalkLeavesOutWhatItMustNotEnter) {
   host_.AddDir("v1.2");
   EXPECT_EQ(Macros(GETSOURCEDIRMACROS()),
             (std::vector<DirMacro>{{"SRC01", "", false},
-                                   {"SRC02", "arch\\", false},
-                                   {"SRC03", "packed\\", false},
-                                   {"SRC04", "my.lib\\", false},
-                                   {"SRC05", "v1.2\\", false}}));
+                                   {"SRC02", "doc\\", false},
+                                   {"SRC03", "arch\\", false},
+                                   {"SRC04", "packed\\", false},
+                                   {"SRC05", "my.lib\\", false},
+                                   {"SRC06", "v1.2\\", false},
+                                   {"SRC07", "doc\\inner\\", false}}));
 }
 
 TEST_F(DirMacrosTest, RootOfADriveListsNothingBelowIt) {
@@ -188,7 +190,7 @@ TEST_F(DirMacrosTest, GetdirsGivesPathsOfEnteredSubDirectories) {
   host_.AddDir("src\\ro", "RD");
   host_.AddFile("src\\noext");  // a file matches "*." but is no directory
   EXPECT_EQ(GETDIRS("\\work\\proj\\src\\").Items(),
-            (std::vector<std::string>{"\\work\\proj\\src\\sub\\"}));
+            (std::vector<std::string>{"\\work\\proj\\src\\sub\\", "\\work\\proj\\src\\ro\\"}));
   EXPECT_TRUE(GETDIRS("\\work\\proj\\missing\\").Empty());
 }
 

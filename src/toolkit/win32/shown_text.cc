@@ -1,8 +1,6 @@
 // Conversions of the windows' texts.
 #include "toolkit/win32/shown_text.h"
 
-#include <cctype>
-
 #include "host/win32_text.h"
 
 namespace quillet {
@@ -18,18 +16,6 @@ std::wstring HostWide(std::string_view bytes) {
 
 std::string HostBytes(std::wstring_view wide) {
   return AnsiFromWideLossy(wide);
-}
-
-char CaptionMnemonic(std::string_view caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
-  }
-  return 0;
 }
 
 }  // namespace quillet

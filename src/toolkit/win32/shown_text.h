@@ -13,8 +13,5 @@ std::wstring ShownWide(std::string_view bytes);
 std::wstring HostWide(std::string_view bytes);
 /// What the user typed or chose, as host bytes in the ANSI code page.
 std::string HostBytes(std::wstring_view wide);
-/// The mnemonic letter of a caption (the character after a single `&`), lower-cased; 0 when
-/// the caption has none.
-char CaptionMnemonic(std::string_view caption);
 
 }  // namespace quillet
