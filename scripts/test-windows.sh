@@ -31,8 +31,10 @@ trap cleanup EXIT
 wineboot -i >/dev/null 2>&1
 
 build="${QUILLET_WIN_BUILD:-build-win}"
+# Optimised, without debugging data: the cross compiler takes a third less time. -O2, since at
+# -O3 GCC 12 warns falsely about its own string code.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null
 jobs="${QUILLET_JOBS:-$(nproc)}"
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"

@@ -20,8 +20,20 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return bytes.str();
 }
 
+namespace {
+
+// The path of golden file `name`.
+std::string GoldenPath(const std::string& name) {
+  std::string path = QUILLET_GOLDEN_DIR;
+  path += '/';
+  path += name;
+  return path;
+}
+
+}  // namespace
+
 std::string Golden(const std::string& name) {
-  const std::string path = std::string(QUILLET_GOLDEN_DIR) + "/" + name;
+  const std::string path = GoldenPath(name);
   auto bytes = ReadFile(path);
   if (!bytes) {
     ADD_FAILURE() << "missing golden file " << path;
@@ -33,7 +45,7 @@ std::string Golden(const std::string& name) {
 std::string SystemGolden(const std::string& name) {
 #ifdef _WIN32
   const std::string variant = "win32/" + name;
-  if (std::filesystem::exists(std::string(QUILLET_GOLDEN_DIR) + "/" + variant)) {
+  if (std::filesystem::exists(GoldenPath(variant))) {
     return Golden(variant);
   }
 #endif
