@@ -51,7 +51,7 @@ void AttachLibraryButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) 
   page.AttachButton(kLibDoneButton, [&] {
     page.End();
     BUILDLIBFILES(boxes.Selection(), project);
-    ReportWriteResult(project.WriteLibMakeFile());
+    if (MakeFileNameFree(project.cMakefile)) ReportWriteResult(project.WriteLibMakeFile());
   });
 }
 

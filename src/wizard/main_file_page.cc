@@ -59,7 +59,7 @@ void WriteApplication(TQuillet& project, List<std::string> chosen, bool xp_style
   }
   project.aRes = chosen;
   BUILDFILES(project.aOut, project);
-  ReportWriteResult(project.WriteMakeFile());
+  if (MakeFileNameFree(project.cMakefile)) ReportWriteResult(project.WriteMakeFile());
 }
 
 }  // namespace
