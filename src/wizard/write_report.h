@@ -1,9 +1,11 @@
-// What the pages do with the outcome of writing a file.
+// What the pages tell the user about the files they write.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/host.h"
+#include "scan/object_collisions.h"
 
 namespace quillet {
 
@@ -15,5 +17,10 @@ void ReportWriteResult(const FileResult& result);
 /// files or resource scripts the listings offer is refused: reported like a file that could
 /// not be written (and noted for the exit status), so that no source is overwritten.
 bool MakeFileNameFree(const std::string& name);
+
+/// Reports the make file's result as ReportWriteResult does; once it is written, tells the user
+/// of the sources in `collisions` in a notice (no failure), one line per object file:
+/// "Sources that compile to the same object file: a.prg, src/a.prg -> obj/a.obj".
+void ReportMakeFileResult(const FileResult& result, const std::vector<ObjectCollision>& collisions);
 
 }  // namespace quillet
