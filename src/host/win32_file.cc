@@ -3,6 +3,7 @@
 #include "host/win32_file.h"
 
 #include "host/win32_api.h"
+#include "host/win32_temp_files.h"
 #include "host/win32_text.h"
 
 namespace quillet {
@@ -27,7 +28,8 @@ HANDLE CreateBeside(const std::wstring& target, std::wstring& temp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp = dir + L"." + base + L".tmp" + std::to_wstring(GetCurrentProcessId()) + L"-" +
            std::to_wstring(++counter);
-    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    // Shared for deletion only, so that an ending process can remove it while it is open.
+    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
   }
@@ -73,6 +75,7 @@ FileResult Win32OutFile::Prepare() {
     temp_.clear();
     return Failure(error);
   }
+  hold_ = HoldTempFile(temp_);
   unsigned long error = WriteAll(file, bytes_);
   if (error == 0 && !FlushFileBuffers(file)) error = GetLastError();
   if (!CloseHandle(file) && error == 0) error = GetLastError();
@@ -90,6 +93,8 @@ FileResult Win32OutFile::Commit() {
     return Failure(GetLastError());
   }
   temp_.clear();
+  ReleaseTempFile(hold_);
+  hold_ = -1;
   committed_ = true;
   return {};
 }
@@ -102,6 +107,8 @@ void Win32OutFile::Discard() {
 void Win32OutFile::RemoveTemp() {
   if (!temp_.empty()) DeleteFileW(temp_.c_str());
   temp_.clear();
+  ReleaseTempFile(hold_);
+  hold_ = -1;
 }
 
 FileResult Win32OutFile::Failure(unsigned long error) {

@@ -35,6 +35,7 @@ class Win32OutFile : public OutFile {
   std::wstring target_;  // absolute path of the target
   std::string bytes_;
   std::wstring temp_;  // the prepared temporary file; empty when there is none
+  int hold_ = -1;      // the temporary file's hold against an ending process
   bool committed_ = false;
 };
 

@@ -11,7 +11,7 @@ namespace quillet {
 
 int RunChild(const std::string& binary, const std::string& dir, const std::string& out_path,
              const std::string& err_path, const std::vector<std::string>& args,
-             const std::string& vl_architecture) {
+             const std::string& vl_architecture, const std::function<void()>& before_start) {
   std::vector<std::string> words = args;
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -29,6 +29,7 @@ int RunChild(const std::string& binary, const std::string& dir, const std::strin
     } else {
       setenv("VL_ARCHITECTURE", vl_architecture.c_str(), 1);
     }
+    if (before_start) before_start();
     execv(binary.c_str(), argv.data());
     _exit(127);
   }

@@ -23,23 +23,26 @@ std::string PrintedText(const std::string& path) {
 }  // namespace
 
 SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
-                      const std::vector<std::string>& args, const std::string& vl_architecture) {
+                      const std::vector<std::string>& args, const std::string& vl_architecture,
+                      const std::function<void()>& before_start) {
   const std::string out_path = scratch_dir + "/stdout";
   const std::string err_path = scratch_dir + "/stderr";
   std::vector<std::string> words = {"quillet"};
   words.insert(words.end(), args.begin(), args.end());
   SessionRun run;
-  run.status = RunChild(QUILLET_BINARY, dir, out_path, err_path, words, vl_architecture);
+  run.status =
+      RunChild(QUILLET_BINARY, dir, out_path, err_path, words, vl_architecture, before_start);
   run.out = PrintedText(out_path);
   run.err = PrintedText(err_path);
   return run;
 }
 
 SessionRun ReplaySession(const std::string& tree_dir, const std::string& script_dir,
-                         const std::string& script, const std::string& vl_architecture) {
+                         const std::string& script, const std::string& vl_architecture,
+                         const std::function<void()>& before_start) {
   const std::string script_path = script_dir + "/session";
   std::ofstream(script_path, std::ios::binary) << script;
-  return RunQuillet(tree_dir, script_dir, {"--replay", script_path}, vl_architecture);
+  return RunQuillet(tree_dir, script_dir, {"--replay", script_path}, vl_architecture, before_start);
 }
 
 std::set<std::string> FilesBelow(const std::string& dir) {

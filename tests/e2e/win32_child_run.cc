@@ -1,5 +1,7 @@
 // The child program on Windows: CreateProcess with inherited file handles as its standard
 // output and error, its own environment block, then wait for its exit code.
+#include <stdexcept>
+
 #include "e2e/child_run.h"
 #include "host/win32_api.h"
 #include "host/win32_text.h"
@@ -57,7 +59,9 @@ std::wstring ChildEnvironment(const std::string& vl_architecture) {
 
 int RunChild(const std::string& binary, const std::string& dir, const std::string& out_path,
              const std::string& err_path, const std::vector<std::string>& args,
-             const std::string& vl_architecture) {
+             const std::string& vl_architecture, const std::function<void()>& before_start) {
+  if (before_start)
+    throw std::logic_error("a Windows child cannot run a function before it starts");
   std::wstring command;
   for (const std::string& arg : args) {
     if (!command.empty()) command += L' ';
