@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "host/text.h"
+
 namespace quillet {
 namespace {
 
@@ -51,6 +53,20 @@ const VerbForm* FindVerb(std::string_view name) {
     if (form.name == name) return &form;
   }
   return nullptr;
+}
+
+// The error for a line holding a control character other than a tab or the CR that ends it
+// (a NUL would cut a typed name short, others act on the terminal); empty for a sound line.
+std::string ControlCharacterError(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (const char c : line) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if ((byte < 32 && c != '\t') || byte == 127) {
+      return "the control character " + EscapedText(std::string_view(&c, 1)) +
+             " cannot stand in a session script";
+    }
+  }
+  return {};
 }
 
 // Checks the tokens of one line against its verb's form; fills `action` when they fit.
@@ -127,8 +143,10 @@ SessionScript ParseSessionScript(std::string_view text) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     const int number = ++script.line_count;
-    std::string error;
-    if (!SplitScriptLine(text.substr(start, end - start), tokens, error)) {
+    const std::string_view line = text.substr(start, end - start);
+    std::string error = ControlCharacterError(line);
+    if (error.empty()) SplitScriptLine(line, tokens, error);
+    if (!error.empty()) {
       script.error_line = number;
       script.error = error;
       return script;

@@ -1,6 +1,7 @@
 #include "e2e/session_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +14,10 @@
 namespace quillet {
 
 SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
-                      const std::vector<std::string>& args, const std::string& vl_architecture) {
-  const std::string out_path = scratch_dir + "/stdout";
+                      const std::vector<std::string>& args, const std::string& vl_architecture,
+                      const RunSurroundings& surroundings) {
+  const std::string out_path =
+      surroundings.stdout_path.empty() ? scratch_dir + "/stdout" : surroundings.stdout_path;
   const std::string err_path = scratch_dir + "/stderr";
   std::vector<char*> argv;
   std::vector<std::string> words = {"quillet"};
@@ -30,6 +33,10 @@ SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
     if (out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
+    if (surroundings.address_space != 0) {
+      const rlimit limit{surroundings.address_space, surroundings.address_space};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
     if (vl_architecture.empty()) {
       unsetenv("VL_ARCHITECTURE");
     } else {
@@ -42,7 +49,8 @@ SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
   if (pid > 0 && waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status)) {
     run.status = WEXITSTATUS(wait_status);
   }
-  run.out = ReadFile(out_path).value_or("");
+  // Output sent elsewhere (a device) is not read back.
+  if (surroundings.stdout_path.empty()) run.out = ReadFile(out_path).value_or("");
   run.err = ReadFile(err_path).value_or("");
   return run;
 }

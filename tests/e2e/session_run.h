@@ -1,6 +1,7 @@
 // Running the real quillet binary on a session script, the way a user replays one.
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,12 +15,20 @@ struct SessionRun {
   std::string err;
 };
 
+/// What a run may change in the child's surroundings: where standard output goes instead of
+/// a file of the scratch directory (it is then not read back), and a bound on its address
+/// space in bytes (0: none).
+struct RunSurroundings {
+  std::string stdout_path = {};
+  std::size_t address_space = 0;
+};
+
 /// Runs quillet with `args` in `dir`, with standard output and error caught in files of
 /// `scratch_dir`. VL_ARCHITECTURE is set to `vl_architecture`, or unset when that is empty,
 /// so the host's environment cannot change the make files.
 SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
-                      const std::vector<std::string>& args,
-                      const std::string& vl_architecture = "");
+                      const std::vector<std::string>& args, const std::string& vl_architecture = "",
+                      const RunSurroundings& surroundings = {});
 
 /// Writes `script` to a file named "session" in `script_dir` and runs `quillet --replay` on it
 /// with `tree_dir` as the current directory and VL_ARCHITECTURE as RunQuillet sets it.
