@@ -19,15 +19,12 @@
 #include "host/text.h"
 #include "scan/listing_entry.h"
 #include "toolkit/display.h"
+#include "toolkit/display_module.h"
 #include "toolkit/run_outcome.h"
 #include "toolkit/script_display.h"
 #include "toolkit/script_file.h"
 #include "toolkit/session_script.h"
 #include "wizard/main_page.h"
-
-#ifdef QUILLET_WITH_WX
-#include "toolkit/wx/wx_app.h"
-#endif
 
 namespace {
 
@@ -84,29 +81,30 @@ std::optional<std::string> LoadScript(const std::string& path) {
     case ScriptFile::Status::kRead:
       return std::move(file.text);
     case ScriptFile::Status::kTooLarge:
-      std::cerr << "quillet: the session script " << EscapedText(path) << " is larger than "
+      std::cerr << "quillet: the session script " << EscapedControls(path) << " is larger than "
                 << (kMaxScriptBytes >> 20) << " MB; it is not read\n";
       return std::nullopt;
     case ScriptFile::Status::kUnreadable:
       break;
   }
-  std::cerr << "quillet: cannot read the session script " << EscapedText(path) << '\n';
+  std::cerr << "quillet: cannot read the session script " << EscapedControls(path) << '\n';
   return std::nullopt;
 }
 
 // Runs the wizard on the actions of the session script at `path`. Files are held back until
 // the replay has succeeded: a replay error or a fault leaves every target untouched.
 int Replay(const std::string& path) {
-  std::optional<std::string> text = LoadScript(path);
-  if (!text) return kUsageOrReplayError;
-  SessionScript script = ParseSessionScript(*text);
-  text.reset();
-  if (!script.ok()) {
-    std::cerr << EscapedText(path) << ':' << script.error_line << ": " << script.error << '\n';
+  std::optional<std::string> script = LoadScript(path);
+  if (!script) return kUsageOrReplayError;
+  // The whole script is checked before the first page opens; the display then reads its
+  // actions one at a time, so that even a very long script is never held parsed.
+  if (const SessionScript checked = CheckSessionScript(*script); !checked.ok()) {
+    std::cerr << EscapedControls(path) << ':' << checked.error_line << ": "
+              << EscapedControls(checked.error) << '\n';
     return kUsageOrReplayError;
   }
 
-  ScriptDisplay display(std::move(script), std::cerr,
+  ScriptDisplay display(std::move(*script), std::cerr,
                         [](const std::string& entry) { return EntryPath(entry); });
   ScopedDisplay scoped_display(display);
   DeferredWrites deferred(CurrentHost());
@@ -116,8 +114,8 @@ int Replay(const std::string& path) {
     display.Finish();
   } catch (const ReplayError& error) {
     deferred.DiscardAll();
-    std::cerr << EscapedText(path) << ':' << error.line() << ": " << EscapedText(error.what())
-              << '\n';
+    std::cerr << EscapedControls(path) << ':' << error.line() << ": "
+              << EscapedControls(error.what()) << '\n';
     return kUsageOrReplayError;
   } catch (const std::exception& fault) {
     deferred.DiscardAll();
@@ -135,18 +133,25 @@ int Replay(const std::string& path) {
   return AnyWriteFailure() ? kWriteFailed : kWritten;
 }
 
-// Runs the wizard in windows, writing the session to `record_file` when one is given.
+// Runs the wizard in windows, writing the session to `record_file` when one is given. The
+// desktop display's module, and with it the window toolkit's libraries, is loaded only here.
 int Windowed(const char* program, const std::string* record_file) {
-#ifdef QUILLET_WITH_WX
-  if (const std::optional<int> status = RunWindowed(program, MAIN, record_file)) return *status;
+  const DisplayModule module = LoadDisplayModule(kDesktopDisplayModule);
+  if (module.run == nullptr) {
+    if (module.missing) {
+      std::cerr << "quillet: this build has no windowed wizard; "
+                   "run a session script instead with: quillet --replay FILE\n";
+    } else {
+      std::cerr << "quillet: the windowed wizard cannot be loaded (" << module.error
+                << "); run a session script instead with: quillet --replay FILE\n";
+    }
+    return kUsageOrReplayError;
+  }
+  const int status =
+      module.run(program, MAIN, record_file != nullptr ? record_file->c_str() : nullptr);
+  if (status != kNoDisplayHere) return status;
   std::cerr << "quillet: no desktop display is available; "
                "run a session script instead with: quillet --replay FILE\n";
-#else
-  (void)program;
-  (void)record_file;
-  std::cerr << "quillet: this build has no windowed wizard; "
-               "run a session script instead with: quillet --replay FILE\n";
-#endif
   return kUsageOrReplayError;
 }
 

@@ -138,7 +138,7 @@ std::string Blanks(std::size_t n) {
   return std::string(n, ' ');
 }
 
-std::string EscapedText(std::string_view text) {
+std::string EscapedControls(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string shown;
   shown.reserve(text.size());

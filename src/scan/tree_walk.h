@@ -15,8 +15,8 @@ std::string BasePath();
 /// A directory path of the walk without the base path in front ("" for the base itself).
 std::string RelativeDir(const std::string& path, const std::string& base);
 /// The directory paths (dir + name + separator) of the sub-directories of `dir` that the walk
-/// enters, in the host's order: not read-only, not hidden, name not beginning with "." and safe
-/// to stand in a make file (IsSafeName).
+/// enters, in the host's order: read-only or not, not hidden, name not beginning with "." and
+/// safe to stand in a make file (IsSafeName).
 List<std::string> GETDIRS(const std::string& dir);
 
 /// A directory reached by the walk, with those of its files that matched the walk's file patterns

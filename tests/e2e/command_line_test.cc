@@ -99,8 +99,8 @@ TEST(CommandLine, UsageThatCannotBeWrittenIsStatus2) {
   }
 }
 
-// Out of memory while a script is read (here a script of 15 million actions under a small
-// address space) ends with the fault report and status 3, not with an abort.
+// Out of memory while a script is read (here a script of 60 MB under an address space of 64 MB)
+// ends with the fault report and status 3, not with an abort.
 TEST(CommandLine, OutOfMemoryEndsWithTheFaultReport) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer needs more address space than the bound allows";
@@ -112,7 +112,7 @@ TEST(CommandLine, OutOfMemoryEndsWithTheFaultReport) {
   const std::string path = scratch.WriteFile("big.session", script);
   script.clear();
   const SessionRun run = RunQuillet(tree.path(), scratch.path(), {"--replay", path}, "",
-                                    {.address_space = std::size_t{400} << 20});
+                                    {.address_space = std::size_t{64} << 20});
   EXPECT_EQ(run.status, 3) << run.err;
   EXPECT_THAT(run.err, HasSubstr("quillet: unexpected fault: std::bad_alloc"));
   EXPECT_EQ(FilesBelow(tree.path()), std::set<std::string>{});

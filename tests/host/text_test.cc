@@ -182,7 +182,7 @@ TEST(TextTest, EscapedTextShowsControlCharactersAsHex) {
       {std::string("a\0b", 3), "a\\x00b"},
       {"\x1b[2Jx\ty\r\n\x7f", "\\x1B[2Jx\\x09y\\x0D\\x0A\\x7F"},
   };
-  for (const auto& [text, shown] : cases) EXPECT_EQ(EscapedText(text), shown);
+  for (const auto& [text, shown] : cases) EXPECT_EQ(EscapedControls(text), shown);
 }
 
 TEST(TextTest, SplitPathOnEverySeparator) {

@@ -38,7 +38,8 @@ class ReadOnlyDir {
 
 class PosixScanTest : public ::testing::Test {
  protected:
-  // main.prg, util.prg, obj, src (a.prg, b.c, sub/s.prg), src2, and what must not be listed.
+  // main.prg, util.prg, obj, src (a.prg, b.c, sub/s.prg), src2, a read-only ro (r.prg), and what
+  // must not be listed.
   PosixScanTest() {
     AddFile(tree_, "main.prg", 4567);
     AddFile(tree_, "util.prg", 3);
@@ -65,11 +66,12 @@ class PosixScanTest : public ::testing::Test {
 TEST_F(PosixScanTest, SourceListingInSortedDirectoryOrder) {
   // "/" sorts below digits and letters: src/, src/sub/, src2/.
   LeftOutRecorder recorder;
-  EXPECT_EQ(GETSOURCEFILES().Items(),
-            (Texts{"main.prg    4567  12/21/02  10:11:12", "util.prg       3  12/21/02  10:11:12",
-                   "src/a.prg     123  12/21/02  10:11:12", "src/b.c       1  12/21/02  10:11:12",
-                   "src/sub/s.prg       0  12/21/02  10:11:12",
-                   "src2/t.prg       0  12/21/02  10:11:12"}));
+  EXPECT_EQ(
+      GETSOURCEFILES().Items(),
+      (Texts{"main.prg    4567  12/21/02  10:11:12", "util.prg       3  12/21/02  10:11:12",
+             "ro/r.prg       0  12/21/02  10:11:12", "src/a.prg     123  12/21/02  10:11:12",
+             "src/b.c       1  12/21/02  10:11:12", "src/sub/s.prg       0  12/21/02  10:11:12",
+             "src2/t.prg       0  12/21/02  10:11:12"}));
   ASSERT_EQ(recorder.reports.size(), 1u);
   EXPECT_EQ(std::set<std::string>(recorder.reports[0].begin(), recorder.reports[0].end()),
             (std::set<std::string>{"bad\nname.prg", "a|b/", "My Files/"}));
@@ -84,9 +86,10 @@ TEST_F(PosixScanTest, MacrosFollowTheWalkAndTheObjectDirectoryIsFound) {
   EXPECT_EQ(project.cObj, "obj/");
   EXPECT_EQ(project.aMacros.Items(), (std::vector<DirMacro>{{"SRC01", "", false},
                                                             {"OBJ", "obj/", false},
-                                                            {"SRC03", "src/", false},
-                                                            {"SRC04", "src2/", false},
-                                                            {"SRC05", "src/sub/", false}}));
+                                                            {"SRC03", "ro/", false},
+                                                            {"SRC04", "src/", false},
+                                                            {"SRC05", "src2/", false},
+                                                            {"SRC06", "src/sub/", false}}));
 }
 
 TEST_F(PosixScanTest, NestedObjectDirectoryIsMadeAndTheCurrentDirectoryKept) {
@@ -97,11 +100,11 @@ TEST_F(PosixScanTest, NestedObjectDirectoryIsMadeAndTheCurrentDirectoryKept) {
   struct stat st {};
   EXPECT_EQ(stat((tree_.path() + "/out/obj").c_str(), &st), 0);
   EXPECT_EQ("/" + CurrentHost().CurDir(), tree_.path());
-  ASSERT_EQ(project.aMacros.Len(), 7u);
+  ASSERT_EQ(project.aMacros.Len(), 8u);
   EXPECT_EQ(project.aMacros.At(3), (DirMacro{"SRC03", "out/", false}));
   // Breadth first: out/obj comes before src/sub, the last directory of the second level.
-  EXPECT_EQ(project.aMacros.At(6), (DirMacro{"OBJ", "out/obj/", false}));
-  EXPECT_EQ(project.aMacros.At(7), (DirMacro{"SRC07", "src/sub/", false}));
+  EXPECT_EQ(project.aMacros.At(7), (DirMacro{"OBJ", "out/obj/", false}));
+  EXPECT_EQ(project.aMacros.At(8), (DirMacro{"SRC08", "src/sub/", false}));
 }
 
 TEST_F(PosixScanTest, DirMultiKeepsADirectoryHoldingABar) {
