@@ -77,11 +77,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // project slot; what the replay would print goes nowhere.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quillet;
-  SessionScript script =
-      ParseSessionScript(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!script.ok()) return 0;
+  std::string text(reinterpret_cast<const char*>(data), size);
+  if (!CheckSessionScript(text).ok()) return 0;
   std::ostream silent(nullptr);
-  ScriptDisplay display(std::move(script), silent,
+  ScriptDisplay display(std::move(text), silent,
                         [](const std::string& entry) { return EntryPath(entry); });
   ScopedDisplay scoped_display(display);
   MemoryWritesHost host(CurrentHost());
