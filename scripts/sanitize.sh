@@ -11,7 +11,10 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-po
 # The desktop display's module is built with the same flags and linked against the same
 # sanitizer runtimes as the program that loads it.
 link="-fsanitize=address,undefined"
+# -O1 with line tables only: half the compile time of -O2 -g, and reports still name files
+# and lines.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DCMAKE_EXE_LINKER_FLAGS="$link" -DCMAKE_MODULE_LINKER_FLAGS="$link" \
   -DCMAKE_SHARED_LINKER_FLAGS="$link" >/dev/null
 cmake --build "$build" -j"$jobs"
