@@ -1,6 +1,9 @@
 // The program's command line: help, version, and the replay of a script that cannot be read.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
@@ -92,8 +95,10 @@ TEST(CommandLine, UsageThatCannotBeWrittenIsStatus2) {
   TempDir tree;
   TempDir scratch;
   for (const char* word : {"--help", "--version"}) {
-    const SessionRun run =
-        RunQuillet(tree.path(), scratch.path(), {word}, "", {.stdout_path = "/dev/full"});
+    const SessionRun run = RunQuillet(tree.path(), scratch.path(), {word}, "", [] {
+      const int full = open("/dev/full", O_WRONLY);
+      if (full < 0 || dup2(full, STDOUT_FILENO) < 0) _exit(126);
+    });
     EXPECT_EQ(run.status, 2) << word;
     EXPECT_THAT(run.err, HasSubstr("cannot write to standard output")) << word;
   }
@@ -111,8 +116,10 @@ TEST(CommandLine, OutOfMemoryEndsWithTheFaultReport) {
   for (int i = 0; i < 15'000'000; ++i) script += "esc\n";
   const std::string path = scratch.WriteFile("big.session", script);
   script.clear();
-  const SessionRun run = RunQuillet(tree.path(), scratch.path(), {"--replay", path}, "",
-                                    {.address_space = std::size_t{64} << 20});
+  const SessionRun run = RunQuillet(tree.path(), scratch.path(), {"--replay", path}, "", [] {
+    const rlimit limit{64 << 20, 64 << 20};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+  });
   EXPECT_EQ(run.status, 3) << run.err;
   EXPECT_THAT(run.err, HasSubstr("quillet: unexpected fault: std::bad_alloc"));
   EXPECT_EQ(FilesBelow(tree.path()), std::set<std::string>{});

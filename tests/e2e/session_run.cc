@@ -1,7 +1,6 @@
 #include "e2e/session_run.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,9 +14,8 @@ namespace quillet {
 
 SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
                       const std::vector<std::string>& args, const std::string& vl_architecture,
-                      const RunSurroundings& surroundings) {
-  const std::string out_path =
-      surroundings.stdout_path.empty() ? scratch_dir + "/stdout" : surroundings.stdout_path;
+                      const std::function<void()>& before_start) {
+  const std::string out_path = scratch_dir + "/stdout";
   const std::string err_path = scratch_dir + "/stderr";
   std::vector<char*> argv;
   std::vector<std::string> words = {"quillet"};
@@ -33,15 +31,12 @@ SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
     if (out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
-    if (surroundings.address_space != 0) {
-      const rlimit limit{surroundings.address_space, surroundings.address_space};
-      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
-    }
     if (vl_architecture.empty()) {
       unsetenv("VL_ARCHITECTURE");
     } else {
       setenv("VL_ARCHITECTURE", vl_architecture.c_str(), 1);
     }
+    if (before_start) before_start();
     execv(QUILLET_BINARY, argv.data());
     _exit(127);
   }
@@ -49,17 +44,17 @@ SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
   if (pid > 0 && waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status)) {
     run.status = WEXITSTATUS(wait_status);
   }
-  // Output sent elsewhere (a device) is not read back.
-  if (surroundings.stdout_path.empty()) run.out = ReadFile(out_path).value_or("");
+  run.out = ReadFile(out_path).value_or("");
   run.err = ReadFile(err_path).value_or("");
   return run;
 }
 
 SessionRun ReplaySession(const std::string& tree_dir, const std::string& script_dir,
-                         const std::string& script, const std::string& vl_architecture) {
+                         const std::string& script, const std::string& vl_architecture,
+                         const std::function<void()>& before_start) {
   const std::string script_path = script_dir + "/session";
   std::ofstream(script_path, std::ios::binary) << script;
-  return RunQuillet(tree_dir, script_dir, {"--replay", script_path}, vl_architecture);
+  return RunQuillet(tree_dir, script_dir, {"--replay", script_path}, vl_architecture, before_start);
 }
 
 std::set<std::string> FilesBelow(const std::string& dir) {
