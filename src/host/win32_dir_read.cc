@@ -21,13 +21,20 @@ struct AttributeLetter {
   char letter;
 };
 constexpr AttributeLetter kLetters[] = {
-    {FILE_ATTRIBUTE_READONLY, 'R'},  {FILE_ATTRIBUTE_HIDDEN, 'H'},
-    {FILE_ATTRIBUTE_SYSTEM, 'S'},    {0x8, 'V'},
-    {FILE_ATTRIBUTE_DIRECTORY, 'D'}, {FILE_ATTRIBUTE_ARCHIVE, 'A'},
-    {FILE_ATTRIBUTE_ENCRYPTED, 'E'}, {FILE_ATTRIBUTE_TEMPORARY, 'T'},
-    {FILE_ATTRIBUTE_SPARSE_FILE, 'P'}, {FILE_ATTRIBUTE_REPARSE_POINT, 'L'},
-    {FILE_ATTRIBUTE_COMPRESSED, 'C'}, {FILE_ATTRIBUTE_OFFLINE, 'O'},
-    {FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, 'X'}, {0x8000, 'M'},
+    {FILE_ATTRIBUTE_READONLY, 'R'},
+    {FILE_ATTRIBUTE_HIDDEN, 'H'},
+    {FILE_ATTRIBUTE_SYSTEM, 'S'},
+    {0x8, 'V'},
+    {FILE_ATTRIBUTE_DIRECTORY, 'D'},
+    {FILE_ATTRIBUTE_ARCHIVE, 'A'},
+    {FILE_ATTRIBUTE_ENCRYPTED, 'E'},
+    {FILE_ATTRIBUTE_TEMPORARY, 'T'},
+    {FILE_ATTRIBUTE_SPARSE_FILE, 'P'},
+    {FILE_ATTRIBUTE_REPARSE_POINT, 'L'},
+    {FILE_ATTRIBUTE_COMPRESSED, 'C'},
+    {FILE_ATTRIBUTE_OFFLINE, 'O'},
+    {FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, 'X'},
+    {0x8000, 'M'},
 };
 
 std::string AttributeLetters(DWORD bits) {
@@ -56,7 +63,8 @@ void SetTimes(const FILETIME& written, DirEntry& entry) {
   SYSTEMTIME parts{};
   if (!FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &parts)) return;
   entry.date = {parts.wDay, parts.wMonth, parts.wYear};
-  entry.time = TwoDigit(parts.wHour) + ":" + TwoDigit(parts.wMinute) + ":" + TwoDigit(parts.wSecond);
+  entry.time =
+      TwoDigit(parts.wHour) + ":" + TwoDigit(parts.wMinute) + ":" + TwoDigit(parts.wSecond);
 }
 
 // The directory as the API takes it, with the separator a name may follow.
@@ -71,8 +79,8 @@ std::wstring DirPrefix(const std::string& dir) {
 // True when the directory is the root of a drive or share: it has no "." and ".." entries.
 bool IsRoot(const std::wstring& prefix) {
   wchar_t full[MAX_PATH + 1];
-  const DWORD length = GetFullPathNameW((prefix.empty() ? L"." : prefix.c_str()), MAX_PATH, full,
-                                        nullptr);
+  const DWORD length =
+      GetFullPathNameW((prefix.empty() ? L"." : prefix.c_str()), MAX_PATH, full, nullptr);
   if (length == 0 || length > MAX_PATH) return false;
   std::wstring path(full, length);
   while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
@@ -80,7 +88,8 @@ bool IsRoot(const std::wstring& prefix) {
   // "\\server\share": the root of a network share.
   if (path.rfind(L"\\\\", 0) == 0) {
     const std::size_t server_end = path.find(L'\\', 2);
-    return server_end != std::wstring::npos && path.find(L'\\', server_end + 1) == std::wstring::npos;
+    return server_end != std::wstring::npos &&
+           path.find(L'\\', server_end + 1) == std::wstring::npos;
   }
   return false;
 }
@@ -106,8 +115,10 @@ struct Item {
   DirEntry entry;
 };
 
-// The one enumeration pass: every name that is neither hidden nor system and that the ANSI
-// code page can spell, with its entry; `each` sees them one by one.
+// The one enumeration pass: every name that is neither hidden nor system, with its entry;
+// `each` sees them one by one. A name that the ANSI code page cannot spell cannot stand in a
+// make file: it comes with "?" for each character the code page lacks, a character that no
+// Windows name holds and that the scan layer's safe-name rule leaves out and reports.
 template <class Each>
 void Enumerate(const std::wstring& prefix, Each each) {
   WIN32_FIND_DATAW data{};
@@ -116,17 +127,17 @@ void Enumerate(const std::wstring& prefix, Each each) {
   if (find == INVALID_HANDLE_VALUE) return;
   do {
     if ((data.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0) continue;
-    std::optional<std::string> name = AnsiFromWide(data.cFileName);
-    if (!name || name->empty()) continue;
+    std::string name = AnsiFromWide(data.cFileName).value_or("");
+    if (name.empty()) name = AnsiFromWideMarked(data.cFileName);
+    if (name.empty()) continue;
     Item item;
-    item.name = std::move(*name);
+    item.name = std::move(name);
     item.short_name = AnsiFromWide(data.cAlternateFileName).value_or("");
     item.bits = data.dwFileAttributes;
     const bool directory = (item.bits & FILE_ATTRIBUTE_DIRECTORY) != 0;
     item.entry.name = item.name;
-    item.entry.size = directory ? 0
-                                : (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) |
-                                      data.nFileSizeLow;
+    item.entry.size =
+        directory ? 0 : (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     SetTimes(data.ftLastWriteTime, item.entry);
     item.entry.attributes = AttributeLetters(item.bits);
     each(item);
@@ -159,8 +170,8 @@ std::string IdentityOf(const std::wstring& path) {
                   (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   CloseHandle(handle);
   if (!ok) return {};
-  const std::uint64_t index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) |
-                              info.nFileIndexLow;
+  const std::uint64_t index =
+      (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
   return std::to_string(info.dwVolumeSerialNumber) + ":" + std::to_string(index);
 }
 

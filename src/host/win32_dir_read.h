@@ -10,8 +10,9 @@
 namespace quillet {
 
 /// The entries of `dir` ("" for the current directory) that match each pattern, pattern-major,
-/// each pattern's in upper-cased name order. Hidden and system entries never come, nor names
-/// the ANSI code page cannot spell; "." and ".." come outside a root when directories are wanted.
+/// each pattern's in upper-cased name order. Hidden and system entries never come; a name the
+/// ANSI code page cannot spell comes with "?" for each character it lacks; "." and ".." come
+/// outside a root when directories are wanted.
 std::vector<DirEntry> ReadWin32Directory(const std::string& dir,
                                          const std::vector<std::string>& patterns,
                                          bool directories);

@@ -15,6 +15,9 @@ std::wstring WideFromAnsi(std::string_view bytes);
 std::optional<std::string> AnsiFromWide(std::wstring_view wide);
 /// UTF-16 as ANSI code-page bytes, a character that the code page lacks as "?".
 std::string AnsiFromWideLossy(std::wstring_view wide);
+/// UTF-16 as ANSI code-page bytes, each character that the code page cannot spell as "?" (no
+/// look-alike of the code page stands in for it), so that the text names no other file.
+std::string AnsiFromWideMarked(std::wstring_view wide);
 /// Valid UTF-8 as UTF-16; nullopt when the bytes are no valid UTF-8.
 std::optional<std::wstring> WideFromUtf8(std::string_view bytes);
 /// UTF-16 as UTF-8.

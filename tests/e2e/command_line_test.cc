@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/session_run.h"
+#include "e2e/session_scripts.h"
 #include "support/temp_dir.h"
 
 namespace quillet {
@@ -13,6 +14,11 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+
+// A library make file lib.bc with the options as they come.
+const std::string kWritesAMakeFile =
+    kToLibraryInitOptions +
+    "type 4755 lib\nclick 106\npage WIZARD2\nclick 120\npage 1541\nclick 1548\n";
 
 TEST(CommandLine, HelpAndVersionPrintAndWriteNothing) {
   TempDir tree;
@@ -42,6 +48,19 @@ TEST(CommandLine, UnknownArgumentsAndUnreadableScriptsEndWithStatus2) {
   const SessionRun lone = RunQuillet(tree.path(), scratch.path(), {"--replay"});
   EXPECT_EQ(lone.status, 2);
   EXPECT_EQ(FilesBelow(tree.path()), std::set<std::string>{});
+}
+
+TEST(CommandLine, WordsAfterTheScriptAreAnUnknownCommandLine) {
+  TempDir tree;
+  TempDir scratch;
+  const std::string script = scratch.WriteFile("s.session", kWritesAMakeFile);
+  ASSERT_EQ(RunQuillet(tree.path(), scratch.path(), {"--replay", script}).status, 0);
+  ASSERT_EQ(FilesBelow(tree.path()), std::set<std::string>{"lib.bc"});
+  TempDir fresh;
+  const SessionRun extra = RunQuillet(fresh.path(), scratch.path(), {"--replay", script, "extra"});
+  EXPECT_EQ(extra.status, 2);
+  EXPECT_THAT(extra.err, HasSubstr("unknown arguments"));
+  EXPECT_EQ(FilesBelow(fresh.path()), std::set<std::string>{});
 }
 
 }  // namespace

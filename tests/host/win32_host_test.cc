@@ -67,7 +67,8 @@ TEST_F(Win32HostTest, MasksFollowTheListingRulesWithoutHiddenOrSystemEntries) {
   wchar_t short_name[MAX_PATH] = {};
   GetShortPathNameW(WideFromAnsi(dir + "x.prgx").c_str(), short_name, MAX_PATH);
   const std::wstring short_path = short_name;
-  const bool short_prg = short_path.size() > 4 && short_path.substr(short_path.size() - 4) == L".PRG";
+  const bool short_prg =
+      short_path.size() > 4 && short_path.substr(short_path.size() - 4) == L".PRG";
   Names prg_and_c{"a.prg", "a_.prg", "b.PRG", "C.prg"};
   if (short_prg) prg_and_c.push_back("x.prgx");
   prg_and_c.push_back("util.c");
@@ -122,17 +123,19 @@ TEST_F(Win32HostTest, SizesLocalTimesAndDirectoryIdentity) {
   EXPECT_EQ(host.DirIdentity(tmp.path() + "\\missing"), "");
 }
 
-TEST_F(Win32HostTest, NamesTheAnsiCodePageCannotSpellAreNotListed) {
+TEST_F(Win32HostTest, NamesTheAnsiCodePageCannotSpellComeMarked) {
   const std::wstring dir = WideFromAnsi(tmp.path());
   // A name in Greek and one with a CJK character: no Western code page spells them.
   for (const wchar_t* name : {L"\x03b1\x03b2.prg", L"\x4e2d.prg", L"plain.prg"}) {
-    HANDLE file = ::CreateFileW((dir + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr,
-                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = ::CreateFileW((dir + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     CloseHandle(file);
   }
   if (GetACP() == CP_UTF8) GTEST_SKIP() << "the ANSI code page is UTF-8: it spells every name";
-  EXPECT_EQ(NamesOf(host.ListDirectory(tmp.path(), {"*.prg"}, false)), (Names{"plain.prg"}));
+  // No look-alike stands in for a missing character: "?" marks it, and no real name holds one.
+  EXPECT_EQ(NamesOf(host.ListDirectory(tmp.path(), {"*.prg"}, false)),
+            (Names{"?.prg", "??.prg", "plain.prg"}));
 }
 
 TEST_F(Win32HostTest, CurrentDriveDirectoryChangesAndMakeDirectory) {

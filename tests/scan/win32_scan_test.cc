@@ -3,8 +3,11 @@
 // byte the files the in-memory Windows host writes.
 #include <gtest/gtest.h>
 
+#include "host/win32_api.h"
+#include "host/win32_text.h"
 #include "scan/build_lists.h"
 #include "scan/dir_macros.h"
+#include "scan/left_out_recorder.h"
 #include "scan/listings.h"
 #include "scan/selection.h"
 #include "support/files.h"
@@ -56,6 +59,26 @@ TEST_F(Win32ScanTest, ApplicationExampleByteForByte) {
   BUILDFILES(project_.aOut, project_);
   ASSERT_TRUE(project_.WriteMakeFile().ok);
   EXPECT_EQ(ReadFile(tree_.path() + "/proj.bc"), Golden("app_bcc_fwh.bc"));
+}
+
+// Files and directories whose names the ANSI code page cannot spell are left out of the
+// listing and reported with it, as names that cannot stand in a make file are.
+TEST_F(Win32ScanTest, NamesTheAnsiCodePageCannotSpellAreLeftOutAndReported) {
+  if (GetACP() == CP_UTF8) GTEST_SKIP() << "the ANSI code page is UTF-8: it spells every name";
+  tree_.MakeDirs("x");
+  const std::wstring dir = WideFromAnsi(tree_.path());
+  ASSERT_TRUE(CreateDirectoryW((dir + L"\\x\\\x4e2d").c_str(), nullptr));
+  for (const wchar_t* name : {L"\\\x03b1\x03b2.prg", L"\\plain.prg", L"\\x\\\x4e2d\\in.prg"}) {
+    HANDLE file = ::CreateFileW((dir + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+  }
+  LeftOutRecorder recorder;
+  const List<std::string> listing = GETSOURCEFILES(true);
+  ASSERT_EQ(listing.Len(), 1u);
+  EXPECT_TRUE(listing.At(1).starts_with("plain.prg "));
+  EXPECT_EQ(recorder.reports, (std::vector<std::vector<std::string>>{{"??.prg", "x\\?\\"}}));
 }
 
 }  // namespace
