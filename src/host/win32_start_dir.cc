@@ -1,5 +1,5 @@
-// The start check on Windows: the current directory must still exist as a directory (Wine
-// lets a directory in use be removed; a walk from there would read nothing).
+// The start check on Windows: the current directory must still exist as a directory (under
+// Wine the Linux side can remove a directory in use; a walk from there would read nothing).
 #include "host/start_dir.h"
 #include "host/win32_api.h"
 #include "host/win32_text.h"
