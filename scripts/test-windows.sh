@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$(date +%s)
 
-packages=(cmake make mingw-w64 wine wine64 xvfb xauth xdotool imagemagick librsvg2-bin icoutils
-  googletest)
+# Only the 64-bit cross compiler (the mingw-w64 package would bring the 32-bit one as well).
+packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth xdotool imagemagick
+  librsvg2-bin icoutils googletest)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
