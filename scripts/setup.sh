@@ -2,7 +2,7 @@
 # Installs what building and testing Quillet needs on Debian, when it is missing.
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev googletest libgmock-dev
-  libwxgtk3.2-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core)
+  libwxgtk3.2-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -18,6 +18,7 @@
 #include "project/tquillet.h"
 #include "screenshot.h"
 #include "support/temp_dir.h"
+#include "text_fit.h"
 #include "toolkit/display.h"
 #include "toolkit/wx/event_feed.h"
 #include "toolkit/wx/page_window.h"
@@ -302,6 +303,7 @@ TEST_P(PageRenderTest, LooksLikeItsTemplate) {
     }
     ExpectFrame(page, window);
     ExpectControls(page, window);
+    for (const std::string& text : ClippedTexts(page, window)) ADD_FAILURE() << text;
     std::string error;
     if (const std::optional<wxImage> shot = TakeScreenshot(window, screen, error)) {
       ExpectPixels(page, window, *shot);
