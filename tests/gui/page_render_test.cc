@@ -1,5 +1,5 @@
 // Every page of the wizard in a real window: each control where the page's template puts it,
-// converted from dialog units with the page font, showing what the page model holds; the
+// converted from dialog units with the unit font, showing what the page model holds, every caption whole; the
 // window centred, titled as the page; a screenshot of each page in the build tree, whose
 // pixels show the list boxes' grey ground and the start page's transparent picture.
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ void ExpectNear(const wxRect& actual, const wxRect& expected, bool natural_heigh
   }
 }
 
-// The window: page font, size of the template, centred on the screen, the page's title.
+// The window: unit font, size of the template, centred on the screen, the page's title.
 void ExpectFrame(const Page& page, PageWindow& window) {
   const DialogTemplate& dialog = page.Template();
   EXPECT_EQ(window.GetFont().GetPointSize(), dialog.font_points);
@@ -325,7 +325,7 @@ std::string CaseName(const ::testing::TestParamInfo<RenderCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Pages, PageRenderTest, ::testing::ValuesIn(kCases), CaseName);
 
 // The start page's template of 314 x 227 dialog units in the system's 8 point sans-serif
-// font is about 550 x 370 pixels: the conversion uses the page font, not the toolkit's own.
+// font is about 550 x 370 pixels: the conversion uses the unit font, not the toolkit's own.
 TEST(PageFont, GivesTheStartPageItsSize) {
   DirectFeed feed;
   WxDisplay display(feed);
