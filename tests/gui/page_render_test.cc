@@ -1,7 +1,7 @@
 // Every page of the wizard in a real window: each control where the page's template puts it,
-// converted from dialog units with the unit font, showing what the page model holds, every caption whole; the
-// window centred, titled as the page; a screenshot of each page in the build tree, whose
-// pixels show the list boxes' grey ground and the start page's transparent picture.
+// converted from dialog units with the unit font, showing what the page model holds with every
+// caption whole; the window centred, titled as the page; a screenshot of each page in the build
+// tree, whose pixels show the list boxes' grey ground and the start page's transparent picture.
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/display.h>
