@@ -57,9 +57,11 @@ int Replay(const std::string& path) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  SessionScript script = ParseSessionScript(text.str());
-  if (!script.ok()) {
-    std::cerr << path << ':' << script.error_line << ": " << script.error << '\n';
+  std::string script = text.str();
+  // The whole script is checked before the first page opens; the display then reads its
+  // actions one at a time, so that even a very long script is never held parsed.
+  if (const SessionScript checked = CheckSessionScript(script); !checked.ok()) {
+    std::cerr << path << ':' << checked.error_line << ": " << checked.error << '\n';
     return kUsageOrReplayError;
   }
 
