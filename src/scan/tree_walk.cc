@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/text.h"
+#include "scan/walk_progress.h"
 
 namespace quillet {
 namespace {
@@ -58,6 +59,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   const Host& host = CurrentHost();
   const std::string sep = host.Separator();
   std::vector<WalkedDir> dirs{{base, {}}};
+  WalkProgress progress;
   // Identities of the directories already in the list: a link back into the tree would
   // otherwise make the walk endless.
   std::unordered_set<std::string> entered;
@@ -65,6 +67,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   for (std::size_t i = 0; i < dirs.size(); ++i) {
     WalkRead read = ReadLevel(dirs[i].path, file_patterns);
     dirs[i].files = std::move(read.files);
+    progress.DirRead(dirs[i].files.size());
     const std::string parent = dirs[i].path;
     for (const DirEntry& sub : read.dirs) {
       if (!sub.id.empty() && !entered.insert(sub.id).second) continue;

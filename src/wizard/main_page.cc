@@ -7,6 +7,7 @@
 #include "toolkit/page_chain.h"
 #include "wizard/init_options_page.h"
 #include "wizard/project_slot.h"
+#include "wizard/scan_reports.h"
 
 namespace quillet {
 namespace {
@@ -29,6 +30,9 @@ enum Task { kNewLibrary = 1, kNewApplication = 2 };
 }  // namespace
 
 void MAIN() {
+  // Walks and listings tell the display how they fare while the pages run.
+  DisplayScanListener listener;
+  ScopedScanListener scoped(listener);
   RunPageChain(ShowStartPage);
 }
 

@@ -1,0 +1,35 @@
+// The scan layer's reports on the display.
+#include "wizard/scan_reports.h"
+
+#include "toolkit/display.h"
+
+namespace quillet {
+namespace {
+
+std::string Counted(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+void DisplayScanListener::LeftOut(const std::vector<std::string>& paths) {
+  std::string text = "Left out, since their names cannot stand in a make file:\n";
+  for (const std::string& path : paths) text += "  " + path + "\n";
+  CurrentDisplay().ShowNotice(text);
+}
+
+void DisplayScanListener::Progress(const ScanProgress& progress) {
+  if (progress.finished) {
+    CurrentDisplay().EndProgress();
+  } else {
+    CurrentDisplay().ShowProgress(ProgressText(progress));
+  }
+}
+
+std::string ProgressText(const ScanProgress& progress) {
+  std::string text = "Reading the tree: " + Counted(progress.dirs, "directory", "directories");
+  if (progress.files > 0) text += ", " + Counted(progress.files, "file", "files");
+  return text;
+}
+
+}  // namespace quillet
