@@ -20,7 +20,7 @@
 #include "support/temp_dir.h"
 #include "text_fit.h"
 #include "toolkit/display.h"
-#include "toolkit/wx/event_feed.h"
+#include "toolkit/event_feed.h"
 #include "toolkit/wx/page_window.h"
 #include "toolkit/wx/wx_display.h"
 #include "wizard/compiler_options_page.h"

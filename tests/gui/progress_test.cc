@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "screenshot.h"
-#include "toolkit/wx/event_feed.h"
+#include "toolkit/event_feed.h"
 #include "toolkit/wx/progress_window.h"
 #include "toolkit/wx/wx_display.h"
 
