@@ -51,6 +51,15 @@ for size in 16 24 32 48 64 128 256; do
 done
 [ -s "$share/doc/quillet/copyright" ] || fail "no copyright file"
 
+# Every option the program's usage names is completed and described in the manual page.
+options=$("$root/usr/bin/quillet" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
+page=$(zcat "$share/man/man1/quillet.1.gz" | sed 's/\\-/-/g')
+for option in $options; do
+  grep -q -- "$option" "$share/bash-completion/completions/quillet" ||
+    fail "the bash completion lacks $option"
+  grep -q -- "$option" <<<"$page" || fail "the manual page lacks $option"
+done
+
 completed=$(bash -c 'source "$1"; COMP_WORDS=(quillet --re); COMP_CWORD=1; _quillet
   echo "${COMPREPLY[*]}"' _ "$share/bash-completion/completions/quillet")
 [ "$completed" = "--record --replay" ] || fail "the completion of --re gives: $completed"
