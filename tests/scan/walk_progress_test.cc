@@ -74,7 +74,9 @@ TEST_F(WalkProgressTest, LongWalkReportsGrowingCountsThenTheTotal) {
     EXPECT_FALSE(report.finished);
     EXPECT_GT(report.dirs, 0u);
     EXPECT_EQ(report.files, 2 * report.dirs - 2);  // the project's own directory has no source
-    if (i > 0) EXPECT_GT(report.dirs, recorder_.reports[i - 1].dirs);
+    if (i > 0) {
+      EXPECT_GT(report.dirs, recorder_.reports[i - 1].dirs);
+    }
   }
   // Nothing is told before the walk has lasted 300 ms: three looks of 100 ms each.
   EXPECT_GE(recorder_.reports.front().dirs, 3u * 8u);
