@@ -8,8 +8,8 @@
 
 namespace quillet {
 
-ProgressWindow::ProgressWindow(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, "Quillet", wxDefaultPosition, wxDefaultSize,
+ProgressWindow::ProgressWindow()
+    : wxDialog(nullptr, wxID_ANY, "Quillet", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSTAY_ON_TOP) {
   line_ = new wxStaticText(this, wxID_ANY, wxString());
   auto* sizer = new wxBoxSizer(wxVERTICAL);

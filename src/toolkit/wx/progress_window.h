@@ -10,8 +10,8 @@ namespace quillet {
 
 class ProgressWindow : public wxDialog {
  public:
-  /// A window over `parent` (or the screen's centre without one), not shown yet.
-  explicit ProgressWindow(wxWindow* parent);
+  /// A window of its own in the screen's centre, above the pages; not shown yet.
+  ProgressWindow();
   /// Shows `text`, the window growing to hold it, and draws it at once.
   void ShowText(const wxString& text);
 

@@ -227,7 +227,9 @@ void WxDisplay::ShowNotice(const std::string& text) {
 void WxDisplay::ShowProgress(const std::string& text) {
   if (progress_ == nullptr) {
     wxBeginBusyCursor();
-    progress_ = new ProgressWindow(TopWindow());
+    // A window of its own, owned by no page: the page whose action runs may be released before
+    // the step ends.
+    progress_ = new ProgressWindow();
   }
   progress_->ShowText(ShownText(text));
   LetWindowsDraw();
