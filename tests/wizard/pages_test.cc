@@ -206,6 +206,16 @@ TEST_F(PagesTest, LongWalksShowTheirProgressOnTheDisplayUntilTheyEnd) {
   EXPECT_EQ(ends, 2) << "one end for each of the two walks";
 }
 
+TEST_F(PagesTest, NamesLeftOutBecomeOneNoticeWithAPathALine) {
+  ScopedDisplay scoped(display);
+  DisplayScanListener listener;
+  listener.LeftOut({"bad\x01name.prg", "src/odd\x7f.c"});
+  ASSERT_EQ(display.notices.size(), 1u);
+  EXPECT_EQ(display.notices[0],
+            "Left out, since their names cannot stand in a make file:\n"
+            "  bad\x01name.prg\n  src/odd\x7f.c\n");
+}
+
 TEST(ProgressText, CountsWhatTheWalkRead) {
   const std::pair<ScanProgress, std::string> cases[] = {
       {{1, 0, false}, "Reading the tree: 1 directory"},
