@@ -31,9 +31,11 @@ else()
   message(WARNING "rsvg-convert (librsvg2-bin) not found: only the SVG icon is installed")
 endif()
 
-# The manual page and the changelog carry the version and maintainer; both are installed
+# The manual page and the changelog carry the version and maintainer (the page also the
+# module directory, its hyphens as the page writes them); both are installed
 # compressed, as Debian wants them (gzip -9n: no name or time stamp inside).
 set(QUILLET_VERSION ${PROJECT_VERSION})
+string(REPLACE "-" "\\-" QUILLET_MODULE_PAGE_DIR "${QUILLET_MODULE_DIR}")
 foreach(page IN ITEMS quillet.1 changelog)
   configure_file(${data}/${page} ${made}/${page} @ONLY)
   add_custom_command(OUTPUT ${made}/${page}.gz
@@ -74,5 +76,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLET_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The pages' texts fit their boxes in a narrow sans; without one they fall back to a wider face.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2 | fonts-croscore")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
