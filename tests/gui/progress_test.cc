@@ -38,10 +38,14 @@ TEST(Progress, ShowsTheCountsWithTheBusyCursorUntilTheStepEnds) {
   ProgressWindow* window = ShownProgressWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(wxIsBusy());
+  const wxSize first = window->GetSize();
   display.ShowProgress("Reading the tree: 123456 directories, 1234567 files");
   EXPECT_EQ(ShownProgressWindow(), window) << "one window, updated";
   EXPECT_EQ(ShownLine(*window), "Reading the tree: 123456 directories, 1234567 files");
-  // The longer text grew the window: it is shown whole.
+  // The first text left room for the counts to grow: the window keeps its size and shows the
+  // longer text whole.
+  EXPECT_EQ(window->GetSize().x, first.x);
+  EXPECT_EQ(window->GetSize().y, first.y);
   wxStaticText* line = dynamic_cast<wxStaticText*>(window->GetChildren().front());
   ASSERT_NE(line, nullptr);
   EXPECT_GE(line->GetSize().x, line->GetTextExtent(line->GetLabel()).x);
