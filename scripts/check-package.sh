@@ -14,8 +14,9 @@ build="${1:-${QUILLET_BUILD:-build}}"
 started=$SECONDS
 
 bash scripts/setup.sh lintian desktop-file-utils appstream man-db dpkg-dev file
-cmake --build "$build" -j"$(nproc)" >/dev/null
 
+# cpack brings the build up to date first (nothing to do after scripts/test.sh).
+[ -f "$build/CPackConfig.cmake" ] || fail "no configured build in $build (bash scripts/build.sh makes one)"
 rm -rf "$build/package"
 if ! log=$(cd "$build" && cpack -G DEB -B package 2>&1); then
   echo "$log" >&2
