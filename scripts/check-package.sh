@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree and checks it: lintian finds no error (its warnings
 # are shown), the desktop entry and the software-centre data validate, the manual page renders
-# without a warning, the icons have their sizes, the bash completion completes the options, and
-# the program unpacked from the package answers --version and --help.
+# without a warning, the icons have their sizes, the bash completion completes the options, the
+# desktop display's module is in place with its libraries among the dependencies, and the
+# program unpacked from the package answers --version and --help.
 #   bash scripts/check-package.sh [BUILD_DIR]     (default: $QUILLET_BUILD or build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,12 @@ echo "${tags:-none}" | grep -v 'running with root privileges' || true
 root="$build/package/root"
 dpkg -x "$deb" "$root"
 share="$root/usr/share"
+
+# The desktop display's module lies where the program looks for it, and the libraries it needs
+# are among the package's dependencies.
+module_dir=$(sed -n 's/^QUILLET_MODULE_DIR:STRING=//p' "$build/CMakeCache.txt")
+[ -f "$root/usr/$module_dir/quillet-wx.so" ] || fail "no quillet-wx.so in /usr/$module_dir"
+dpkg-deb -f "$deb" Depends | grep -q libwxgtk || fail "the module's libraries are no dependency"
 
 desktop-file-validate "$share/applications/quillet.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >/dev/null ||
