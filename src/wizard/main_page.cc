@@ -30,9 +30,10 @@ enum Task { kNewLibrary = 1, kNewApplication = 2 };
 }  // namespace
 
 void MAIN() {
-  // Walks and listings tell the display how they fare while the pages run.
+  // What the listings leave out, and how far a long walk has got, is told on the display that
+  // runs the pages.
   DisplayScanListener listener;
-  ScopedScanListener scoped(listener);
+  ScopedScanListener scoped_listener(listener);
   RunPageChain(ShowStartPage);
 }
 

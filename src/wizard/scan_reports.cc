@@ -2,6 +2,7 @@
 #include "wizard/scan_reports.h"
 
 #include "toolkit/display.h"
+#include "wizard/left_out_notice.h"
 
 namespace quillet {
 namespace {
@@ -13,9 +14,7 @@ std::string Counted(std::size_t n, const char* one, const char* many) {
 }  // namespace
 
 void DisplayScanListener::LeftOut(const std::vector<std::string>& paths) {
-  std::string text = "Left out, since their names cannot stand in a make file:\n";
-  for (const std::string& path : paths) text += "  " + path + "\n";
-  CurrentDisplay().ShowNotice(text);
+  CurrentDisplay().ShowNotice(LeftOutNotice(paths));
 }
 
 void DisplayScanListener::Progress(const ScanProgress& progress) {

@@ -12,7 +12,7 @@ namespace quillet {
 /// The listener the wizard connects to the scan layer while its pages run.
 class DisplayScanListener : public ScanListener {
  public:
-  /// A notice naming the paths, one a line.
+  /// The notice LeftOutNotice(paths).
   void LeftOut(const std::vector<std::string>& paths) override;
   /// The progress text while the walk goes on; the end of it once the walk has finished.
   void Progress(const ScanProgress& progress) override;
