@@ -1,11 +1,14 @@
-// Reading one directory of the real file system into directory entries: one readdir pass, and
-// one stat for each name that is wanted, never for the others.
+// Reading one directory of the real file system into directory entries: one pass over its
+// names, and one stat for each name that is wanted, never for the others.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
 #include "host/host.h"
+#include "host/posix_local_time.h"
 
 namespace quillet {
 
@@ -21,7 +24,20 @@ std::vector<DirEntry> ReadDirectory(const std::string& dir,
 WalkRead ReadForWalk(const std::string& dir, const std::string& dir_pattern,
                      const std::vector<std::string>& file_patterns);
 
+/// ReadForWalk of the directory open as `dir_fd`. With `look_up_dirs` false a name that the
+/// directory itself calls a directory is not looked up: its entry holds the name and "D" only.
+WalkRead ReadForWalkAt(int dir_fd, const std::string& dir_pattern,
+                       const std::vector<std::string>& file_patterns, bool look_up_dirs,
+                       LocalTimes& times);
+
 /// "device:inode" of directory `dir` ("" for "."), links followed; empty when it is none.
 std::string ReadIdentity(const std::string& dir);
+
+/// "device:inode" of what `st` describes.
+std::string IdentityOf(const struct stat& st);
+
+/// Attribute letters of what `st` describes, without the link letter: R when the owner may not
+/// write, D for a directory.
+std::string AttributesOf(const struct stat& st);
 
 }  // namespace quillet

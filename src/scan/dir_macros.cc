@@ -42,12 +42,10 @@ std::string SrcMacroName(std::size_t n) {
 }
 
 List<DirMacro> GETSOURCEDIRMACROS() {
-  const std::string base = BasePath();
   List<DirMacro> macros;
   std::size_t n = 0;
-  for (const WalkedDir& dir : WalkTree(base)) {
-    macros.Append({SrcMacroName(++n), RelativeDir(dir.path, base), false});
-  }
+  for (const WalkedDir& dir : WalkTree(BasePath()))
+    macros.Append({SrcMacroName(++n), dir.rel, false});
   return macros;
 }
 

@@ -43,14 +43,14 @@ List<std::string> ListFiles(const std::vector<std::string>& patterns,
     return listing;
   }
   std::vector<WalkedDir> dirs = WalkTree(base, patterns);
+  // Every path of the walk begins with the base, so the relative directories sort as the paths.
   std::sort(dirs.begin(), dirs.end(),
-            [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.path, b.path); });
+            [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.rel, b.rel); });
   std::string path;  // one buffer for the relative path of every listed file
   for (const WalkedDir& dir : dirs) {
-    const std::string rel = RelativeDir(dir.path, base);
     for (const DirEntry& file : dir.files) {
       if (!Listed(file, marks)) continue;
-      path.assign(rel).append(file.name);
+      path.assign(dir.rel).append(file.name);
       listing.Append(FormatEntry(path, file, false));
     }
   }

@@ -1,5 +1,6 @@
 #include "scan/tree_walk.h"
 
+#include <memory>
 #include <unordered_set>
 #include <utility>
 
@@ -14,18 +15,18 @@ std::string SubDirPattern(const Host& host) {
 }
 
 // The walk enters a directory whose attributes begin with "D" (so not a read-only "RD") and whose
-// name neither begins with "." (".", "..", ".svn") nor holds a control character.
-bool Enters(const DirEntry& entry) {
-  return PrefixEquals(entry.attributes, "D") && !PrefixEquals(entry.name, ".") &&
-         IsListableName(entry.name);
+// name neither begins with "." (".", "..", ".svn") nor holds a control character. A walk reads
+// the attributes of a directory with the directory itself, its name with its parent.
+bool EntersAttributes(const std::string& attributes) {
+  return PrefixEquals(attributes, "D");
 }
 
-// One read of `dir`: the sub-directories the walk enters, and the files matching file_patterns.
-WalkRead ReadLevel(const std::string& dir, const std::vector<std::string>& file_patterns) {
-  const Host& host = CurrentHost();
-  WalkRead read = host.ListForWalk(dir, SubDirPattern(host), file_patterns);
-  std::erase_if(read.dirs, [](const DirEntry& entry) { return !Enters(entry); });
-  return read;
+bool EntersName(const std::string& name) {
+  return !PrefixEquals(name, ".") && IsListableName(name);
+}
+
+bool Enters(const DirEntry& entry) {
+  return EntersAttributes(entry.attributes) && EntersName(entry.name);
 }
 
 }  // namespace
@@ -47,9 +48,12 @@ bool IsListableName(std::string_view name) {
 }
 
 List<std::string> GETDIRS(const std::string& dir) {
-  const std::string sep = CurrentHost().Separator();
+  const Host& host = CurrentHost();
+  const std::string sep = host.Separator();
   List<std::string> paths;
-  for (const DirEntry& sub : ReadLevel(dir, {}).dirs) paths.Append(dir + sub.name + sep);
+  for (const DirEntry& sub : host.ListForWalk(dir, SubDirPattern(host), {}).dirs) {
+    if (Enters(sub)) paths.Append(dir + sub.name + sep);
+  }
   return paths;
 }
 
@@ -57,20 +61,33 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
                                 const std::vector<std::string>& file_patterns) {
   const Host& host = CurrentHost();
   const std::string sep = host.Separator();
-  std::vector<WalkedDir> dirs{{base, {}}};
-  // Identities of the directories already in the list: a link back into the tree would
-  // otherwise make the walk endless.
+  const std::unique_ptr<TreeReader> reader =
+      host.ReadTree(base, SubDirPattern(host), file_patterns);
+  std::vector<WalkedDir> dirs{{"", {}}};
+  // Whether each directory of the list is walked: a sub-directory's attributes and identity
+  // are known only once it is read, so one that is not entered leaves the list afterwards.
+  std::vector<bool> walked;
+  // Identities of the directories already walked: a link back into the tree would otherwise
+  // make the walk endless.
   std::unordered_set<std::string> entered;
-  if (std::string id = host.DirIdentity(base); !id.empty()) entered.insert(std::move(id));
   for (std::size_t i = 0; i < dirs.size(); ++i) {
-    WalkRead read = ReadLevel(dirs[i].path, file_patterns);
+    WalkRead read = reader->Read(dirs[i].rel);
+    // The base is always walked; its identity still keeps links back to it out.
+    const bool enters = i == 0 || EntersAttributes(read.attributes);
+    const bool fresh = enters && (read.id.empty() || entered.insert(std::move(read.id)).second);
+    walked.push_back(i == 0 || fresh);
+    if (!walked.back()) continue;
     dirs[i].files = std::move(read.files);
-    const std::string parent = dirs[i].path;
     for (const DirEntry& sub : read.dirs) {
-      if (!sub.id.empty() && !entered.insert(sub.id).second) continue;
-      dirs.push_back({parent + sub.name + sep, {}});
+      if (EntersName(sub.name)) dirs.push_back({dirs[i].rel + sub.name + sep, {}});
     }
   }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < dirs.size(); ++i) {
+    if (walked[i] && kept != i) dirs[kept] = std::move(dirs[i]);
+    kept += walked[i] ? 1 : 0;
+  }
+  dirs.resize(kept);
   return dirs;
 }
 

@@ -1,0 +1,48 @@
+// The program started in a directory whose path is longer than PATH_MAX: the walk, the
+// listing and the make file work from there as from any other directory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "e2e/session_run.h"
+#include "e2e/session_scripts.h"
+#include "support/deep_dirs.h"
+#include "support/temp_dir.h"
+
+namespace quillet {
+namespace {
+
+TEST(LongPathSessionTest, ALibraryIsWrittenFromADirectoryLongerThanPathMax) {
+  TempDir tree;
+  TempDir scratch;
+  const DeepDirs deep(tree.path(), 31, 200);
+  ASSERT_TRUE(deep.AddFile(30, "main.prg"));
+  ASSERT_TRUE(deep.AddFile(31, "u.prg"));
+  const std::string start = tree.path() + "/" + deep.Rel(30);
+  ASSERT_GT(start.size(), 6000u);
+  const std::string sub = deep.Rel(31).substr(deep.Rel(30).size());
+
+  const SessionRun run =
+      ReplaySession(start, scratch.path(), kToLibraryInitOptions + R"(type 4755 deep
+check 4758
+option 4766
+click 106
+page WIZARD2
+click 120
+page 1541
+click 1546
+click 1548
+)");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::optional<std::string> make_file = deep.ReadFile(30, "deep.gc");
+  ASSERT_TRUE(make_file.has_value());
+  const std::vector<std::string> lines = FileLines(*make_file);
+  // The sub-directory's file is named through its directory macro.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "PRGFILES = $(SRC02)\\u.prg main.prg $(PS) "),
+            lines.end());
+  const std::string sub_dir = sub.substr(0, sub.size() - 1);  // the macro has no last "/"
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "SRC02 = " + sub_dir + " "), lines.end());
+}
+
+}  // namespace
+}  // namespace quillet
