@@ -35,6 +35,14 @@ void PrepareObjectDir(Host& host, const std::string& obj) {
   host.MakeDir(obj);
 }
 
+// One macro per walked directory, in walk order.
+List<DirMacro> MacrosOf(const std::vector<WalkedDir>& walk) {
+  List<DirMacro> macros;
+  std::size_t n = 0;
+  for (const WalkedDir& dir : walk) macros.Append({SrcMacroName(++n), dir.rel, false});
+  return macros;
+}
+
 }  // namespace
 
 std::string SrcMacroName(std::size_t n) {
@@ -42,22 +50,24 @@ std::string SrcMacroName(std::size_t n) {
 }
 
 List<DirMacro> GETSOURCEDIRMACROS() {
-  List<DirMacro> macros;
-  std::size_t n = 0;
-  for (const WalkedDir& dir : WalkTree(BasePath()))
-    macros.Append({SrcMacroName(++n), dir.rel, false});
-  return macros;
+  return MacrosOf(WalkTree(BasePath()));
 }
 
 void SETSOURCEMACROS(TQuillet& project) {
+  SetSourceMacrosWalking(project, {});
+}
+
+std::vector<WalkedDir> SetSourceMacrosWalking(TQuillet& project,
+                                              const std::vector<std::string>& file_patterns) {
   Host& host = CurrentHost();
   project.cObj = Trim(project.cObj);
   if (!project.cObj.empty()) PrepareObjectDir(host, project.cObj);
-  project.aMacros = GETSOURCEDIRMACROS();
+  std::vector<WalkedDir> walk = WalkTree(BasePath(), file_patterns);
+  project.aMacros = MacrosOf(walk);
 
   // One separator ends the object directory, however often the page is left with Next.
   project.cObj = Trim(project.cObj);
-  if (project.cObj.empty()) return;
+  if (project.cObj.empty()) return walk;
   const char last = project.cObj.back();
   if (last != '\\' && last != '/') project.cObj += host.Separator();
 
@@ -66,6 +76,7 @@ void SETSOURCEMACROS(TQuillet& project) {
   for (DirMacro& macro : project.aMacros) {
     if (macro.dir == project.cObj) macro.name = "OBJ";
   }
+  return walk;
 }
 
 }  // namespace quillet

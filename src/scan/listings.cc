@@ -1,6 +1,7 @@
 #include "scan/listings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/text.h"
 #include "scan/listing_entry.h"
@@ -30,19 +31,12 @@ bool Listed(const DirEntry& file, const std::vector<std::string>& marks) {
                      [&](const std::string& mark) { return UpperHolds(file.name, mark); });
 }
 
-// The listing of the files matching `patterns` whose names pass `marks`.
-List<std::string> ListFiles(const std::vector<std::string>& patterns,
-                            const std::vector<std::string>& marks, bool recursive) {
-  const std::string base = BasePath();
+const std::vector<std::string> kSourcePatterns = {"*.prg", "*.c"};
+const std::vector<std::string> kSourceMarks = {".PRG", ".C"};
+
+// The recursive listing of a walk's files whose names pass `marks`.
+List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::string>& marks) {
   List<std::string> listing;
-  if (!recursive) {
-    // The flat form shows only the current directory's files, so only it is read.
-    for (const DirEntry& file : CurrentHost().ListDirectory(base, patterns, false)) {
-      if (Listed(file, marks)) listing.Append(FormatEntry(file.name, file, true));
-    }
-    return listing;
-  }
-  std::vector<WalkedDir> dirs = WalkTree(base, patterns);
   // Every path of the walk begins with the base, so the relative directories sort as the paths.
   std::sort(dirs.begin(), dirs.end(),
             [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.rel, b.rel); });
@@ -57,10 +51,31 @@ List<std::string> ListFiles(const std::vector<std::string>& patterns,
   return listing;
 }
 
+// The listing of the files matching `patterns` whose names pass `marks`.
+List<std::string> ListFiles(const std::vector<std::string>& patterns,
+                            const std::vector<std::string>& marks, bool recursive) {
+  const std::string base = BasePath();
+  if (recursive) return ListWalk(WalkTree(base, patterns), marks);
+  // The flat form shows only the current directory's files, so only it is read.
+  List<std::string> listing;
+  for (const DirEntry& file : CurrentHost().ListDirectory(base, patterns, false)) {
+    if (Listed(file, marks)) listing.Append(FormatEntry(file.name, file, true));
+  }
+  return listing;
+}
+
 }  // namespace
 
 List<std::string> GETSOURCEFILES(bool recursive) {
-  return ListFiles({"*.prg", "*.c"}, {".PRG", ".C"}, recursive);
+  return ListFiles(kSourcePatterns, kSourceMarks, recursive);
+}
+
+const std::vector<std::string>& SourcePatterns() {
+  return kSourcePatterns;
+}
+
+List<std::string> SourceListingOf(std::vector<WalkedDir> walk) {
+  return ListWalk(std::move(walk), kSourceMarks);
 }
 
 List<std::string> GETRESFILES(bool recursive) {

@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "host/list.h"
+#include "scan/tree_walk.h"
 
 namespace quillet {
 
@@ -15,6 +16,11 @@ namespace quillet {
 /// directory in sorted order, .prg files before .c files within one; else of the current
 /// directory only, in the flat form.
 List<std::string> GETSOURCEFILES(bool recursive = true);
+/// The file patterns of the source listing: a walk that reads them can serve SourceListingOf.
+const std::vector<std::string>& SourcePatterns();
+/// GETSOURCEFILES(true) made from `walk`, a walk from the base path that read SourcePatterns:
+/// the same listing, without reading the tree again.
+List<std::string> SourceListingOf(std::vector<WalkedDir> walk);
 /// Entries of the .rc files, in the same way as GETSOURCEFILES.
 List<std::string> GETRESFILES(bool recursive = true);
 

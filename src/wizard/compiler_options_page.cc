@@ -1,7 +1,7 @@
 #include "wizard/compiler_options_page.h"
 
 #include "resources/text_table.h"
-#include "scan/dir_macros.h"
+#include "scan/source_scan.h"
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
 #include "wizard/file_selection_page.h"
@@ -66,8 +66,9 @@ void VLOPTS(TQuillet& project) {
       kNextButton,
       [&] {
         page.End();
-        SETSOURCEMACROS(project);
-        OpenNext([&project] { LISTFILES(project); });
+        // The macros and the file page's listing come from one read of the tree.
+        const List<std::string> listing = SetSourceMacrosAndList(project);
+        OpenNext([&project, listing] { LISTFILES(project, listing); });
       },
       LoadText(10));
   page.SetInit([&] {

@@ -57,8 +57,8 @@ void AttachLibraryButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) 
 
 }  // namespace
 
-void LISTFILES(TQuillet& project) {
-  const List<std::string> listing = GETSOURCEFILES(project.lRecurse);
+void LISTFILES(TQuillet& project, std::optional<List<std::string>> given) {
+  const List<std::string> listing = given ? *given : GETSOURCEFILES(project.lRecurse);
   // An empty aOut is not shared: the page starts a list of its own.
   const List<std::string> selection = project.aOut.Empty() ? List<std::string>() : project.aOut;
 

@@ -10,6 +10,7 @@
 #include "scan/listing_entry.h"
 #include "scan/listings.h"
 #include "scan/selection.h"
+#include "scan/source_scan.h"
 #include "scan_printers.h"
 #include "support/deep_dirs.h"
 #include "support/temp_dir.h"
@@ -86,6 +87,19 @@ TEST_F(PosixScanTest, MacrosFollowTheWalkAndTheObjectDirectoryIsFound) {
                                                             {"SRC05", "src/", false},
                                                             {"SRC06", "src2/", false},
                                                             {"SRC07", "src/sub/", false}}));
+}
+
+TEST_F(PosixScanTest, OneReadForMacrosAndListingGivesWhatTwoReadsGive) {
+  for (const bool recurse : {true, false}) {
+    TQuillet two_reads;
+    two_reads.lRecurse = recurse;
+    SETSOURCEMACROS(two_reads);
+    const Texts expected = GETSOURCEFILES(recurse).Items();
+    TQuillet one_read;
+    one_read.lRecurse = recurse;
+    EXPECT_EQ(SetSourceMacrosAndList(one_read).Items(), expected) << recurse;
+    EXPECT_EQ(one_read.aMacros.Items(), two_reads.aMacros.Items()) << recurse;
+  }
 }
 
 TEST_F(PosixScanTest, NestedObjectDirectoryIsMadeAndTheCurrentDirectoryKept) {
