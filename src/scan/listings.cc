@@ -40,12 +40,12 @@ List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::s
   // Every path of the walk begins with the base, so the relative directories sort as the paths.
   std::sort(dirs.begin(), dirs.end(),
             [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.rel, b.rel); });
-  std::string path;  // one buffer for the relative path of every listed file
+  std::size_t files = 0;
+  for (const WalkedDir& dir : dirs) files += dir.files.size();
+  listing.Items().reserve(files);
   for (const WalkedDir& dir : dirs) {
     for (const DirEntry& file : dir.files) {
-      if (!Listed(file, marks)) continue;
-      path.assign(dir.rel).append(file.name);
-      listing.Append(FormatEntry(path, file, false));
+      if (Listed(file, marks)) listing.Append(FormatEntry(dir.rel, file.name, file, false));
     }
   }
   return listing;
