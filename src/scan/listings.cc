@@ -43,10 +43,13 @@ List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::s
   std::size_t files = 0;
   for (const WalkedDir& dir : dirs) files += dir.files.size();
   listing.Items().reserve(files);
-  for (const WalkedDir& dir : dirs) {
+  for (WalkedDir& dir : dirs) {
     for (const DirEntry& file : dir.files) {
       if (Listed(file, marks)) listing.Append(FormatEntry(dir.rel, file.name, file, false));
     }
+    // A directory's files go once they are listed, so that the walk and the listing of a
+    // large tree are not held whole side by side.
+    std::vector<DirEntry>().swap(dir.files);
   }
   return listing;
 }

@@ -1,5 +1,7 @@
 #include "wizard/file_selection_page.h"
 
+#include <utility>
+
 #include "scan/build_lists.h"
 #include "scan/listings.h"
 #include "toolkit/page.h"
@@ -58,14 +60,14 @@ void AttachLibraryButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) 
 }  // namespace
 
 void LISTFILES(TQuillet& project, std::optional<List<std::string>> given) {
-  const List<std::string> listing = given ? *given : GETSOURCEFILES(project.lRecurse);
+  List<std::string> listing = given ? std::move(*given) : GETSOURCEFILES(project.lRecurse);
   // An empty aOut is not shared: the page starts a list of its own.
   const List<std::string> selection = project.aOut.Empty() ? List<std::string>() : project.aOut;
 
   // The page keeps its template's caption and labels.
   Page page(project.lLibrary ? "1541" : "1451");
   SelectionBoxes boxes(page, kSourceBox, kSelectedBox, selection);
-  boxes.Attach(listing);
+  boxes.Attach(std::move(listing));
   page.AttachButton(
       kSelectButton, [&] { boxes.AddSelected(); }, std::nullopt,
       [&] { return boxes.LeftCount() > 0; });
