@@ -8,7 +8,6 @@
 // 3 for an unexpected fault.
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,14 +16,11 @@
 #include "host/host.h"
 #include "scan/listing_entry.h"
 #include "toolkit/display.h"
+#include "toolkit/display_module.h"
 #include "toolkit/run_outcome.h"
 #include "toolkit/script_display.h"
 #include "toolkit/session_script.h"
 #include "wizard/main_page.h"
-
-#ifdef QUILLET_WITH_WX
-#include "toolkit/wx/wx_app.h"
-#endif
 
 namespace {
 
@@ -57,9 +53,11 @@ int Replay(const std::string& path) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  SessionScript script = ParseSessionScript(text.str());
-  if (!script.ok()) {
-    std::cerr << path << ':' << script.error_line << ": " << script.error << '\n';
+  std::string script = text.str();
+  // The whole script is checked before the first page opens; the display then reads its
+  // actions one at a time, so that even a very long script is never held parsed.
+  if (const SessionScript checked = CheckSessionScript(script); !checked.ok()) {
+    std::cerr << path << ':' << checked.error_line << ": " << checked.error << '\n';
     return kUsageOrReplayError;
   }
 
@@ -91,18 +89,25 @@ int Replay(const std::string& path) {
   return AnyWriteFailure() ? kWriteFailed : kWritten;
 }
 
-// Runs the wizard in windows, writing the session to `record_file` when one is given.
+// Runs the wizard in windows, writing the session to `record_file` when one is given. The
+// desktop display's module, and with it the window toolkit's libraries, is loaded only here.
 int Windowed(const char* program, const std::string* record_file) {
-#ifdef QUILLET_WITH_WX
-  if (const std::optional<int> status = RunWindowed(program, MAIN, record_file)) return *status;
+  const DisplayModule module = LoadDisplayModule(kDesktopDisplayModule);
+  if (module.run == nullptr) {
+    if (module.missing) {
+      std::cerr << "quillet: this build has no windowed wizard; "
+                   "run a session script instead with: quillet --replay FILE\n";
+    } else {
+      std::cerr << "quillet: the windowed wizard cannot be loaded (" << module.error
+                << "); run a session script instead with: quillet --replay FILE\n";
+    }
+    return kUsageOrReplayError;
+  }
+  const int status =
+      module.run(program, MAIN, record_file != nullptr ? record_file->c_str() : nullptr);
+  if (status != kNoDisplayHere) return status;
   std::cerr << "quillet: no desktop display is available; "
                "run a session script instead with: quillet --replay FILE\n";
-#else
-  (void)program;
-  (void)record_file;
-  std::cerr << "quillet: this build has no windowed wizard; "
-               "run a session script instead with: quillet --replay FILE\n";
-#endif
   return kUsageOrReplayError;
 }
 

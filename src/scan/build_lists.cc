@@ -62,18 +62,21 @@ void FillBuildLists(List<std::string> prgs, List<std::string> c_sources, const s
   project.aCs = std::move(c_sources);
 }
 
-// Moves the main file to the front: the first element equal to it but for letter case goes,
-// and the main file, as written in cTopfile, stands at position 1.
+// Moves the main file to the front. The element equal to it moves, so that a namesake in other
+// letter case (MAIN.PRG beside main.prg) keeps its place; when none is equal, the first element
+// equal but for letter case goes and the main file, as written in cTopfile, stands at position 1.
 void MainFileFirst(const List<std::string>& paths, const std::string& top) {
   if (top.empty()) return;
-  const std::string wanted = Lower(top);
   std::vector<std::string>& items = paths.Items();
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (Lower(*it) != wanted) continue;
-    items.erase(it);
-    items.insert(items.begin(), top);
-    return;
+  auto it = std::find(items.begin(), items.end(), top);
+  if (it == items.end()) {
+    const std::string wanted = Lower(top);
+    it = std::find_if(items.begin(), items.end(),
+                      [&](const std::string& item) { return Lower(item) == wanted; });
   }
+  if (it == items.end()) return;
+  items.erase(it);
+  items.insert(items.begin(), top);
 }
 
 }  // namespace

@@ -14,11 +14,12 @@ std::string SubDirPattern(const Host& host) {
   return host.IsLinux() ? "*" : "*.";
 }
 
-// The walk enters a directory whose attributes begin with "D" (so not a read-only "RD") and whose
-// name neither begins with "." (".", "..", ".svn") nor holds a control character. A walk reads
-// the attributes of a directory with the directory itself, its name with its parent.
+// The walk enters a directory whose attributes hold "D", read-only ("RD") or not, and whose name
+// neither begins with "." (".", "..", ".svn") nor holds a control character. Hidden and system
+// directories never reach it: the listing leaves them out. A walk reads the attributes of a
+// directory with the directory itself, its name with its parent.
 bool EntersAttributes(const std::string& attributes) {
-  return PrefixEquals(attributes, "D");
+  return attributes.find('D') != std::string::npos;
 }
 
 bool EntersName(const std::string& name) {

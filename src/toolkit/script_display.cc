@@ -56,16 +56,18 @@ int ArgId(const ScriptAction& action) {
 
 }  // namespace
 
-ScriptDisplay::ScriptDisplay(SessionScript script, std::ostream& err, EntryPathFn entry_path)
-    : script_(std::move(script)), err_(err), entry_path_(std::move(entry_path)) {}
+ScriptDisplay::ScriptDisplay(std::string text, std::ostream& err, EntryPathFn entry_path)
+    : text_(std::move(text)), reader_(text_), err_(err), entry_path_(std::move(entry_path)) {}
 
 void ScriptDisplay::Run(Page& page) {
-  frames_.push_back({page.Template().key, nullptr});
+  frames_.push_back({page.Template().key, std::nullopt});
   const std::size_t depth = frames_.size();
   page.RunInit();
   while (!page.Ended()) {
-    const ScriptAction& action = NextAction("page " + page.Template().key + " is still open");
-    frames_[depth - 1].action = &action;
+    // The frame keeps its own copy for the chain of calls: a page opened by this action
+    // adds a frame, which may move the frames.
+    const ScriptAction action = NextAction("page " + page.Template().key + " is still open");
+    frames_[depth - 1].action = action;
     Perform(page, action);
   }
   // Frames are dropped only on a normal return, so that a fault still finds its chain.
@@ -73,7 +75,7 @@ void ScriptDisplay::Run(Page& page) {
 }
 
 std::string ScriptDisplay::ChooseFolder(Page&, const std::string&) {
-  const ScriptAction& action = NextAction("the folder chooser is open");
+  const ScriptAction action = NextAction("the folder chooser is open");
   if (action.verb != ScriptVerb::kFolder) {
     Fail(action, "the folder chooser is open; this line must be \"folder PATH\" or \"folder\"");
   }
@@ -94,9 +96,11 @@ void ScriptDisplay::ReportFault(const std::string& description, const std::strin
   if (!calls.empty()) err_ << "Chain of calls, outermost first:\n" << calls;
 }
 
-void ScriptDisplay::Finish() const {
-  if (next_ < script_.actions.size()) {
-    Fail(script_.actions[next_], "no page is open for this line: the wizard has ended");
+void ScriptDisplay::Finish() {
+  ScriptAction left_over;
+  std::string error;
+  if (reader_.Next(left_over, error)) {
+    Fail(left_over, "no page is open for this line: the wizard has ended");
   }
 }
 
@@ -104,7 +108,7 @@ std::string ScriptDisplay::CallChain() const {
   std::string chain;
   for (const Frame& frame : frames_) {
     chain += "  page " + frame.page;
-    if (frame.action != nullptr) {
+    if (frame.action) {
       chain += ", line " + std::to_string(frame.action->line) + ": " + ActionText(*frame.action);
     } else {
       chain += ", while it is built";
@@ -114,11 +118,14 @@ std::string ScriptDisplay::CallChain() const {
   return chain;
 }
 
-const ScriptAction& ScriptDisplay::NextAction(const std::string& waiting_for) {
-  if (next_ == script_.actions.size()) {
-    throw ReplayError(std::max(script_.line_count, 1), "the script ended while " + waiting_for);
-  }
-  return script_.actions[next_++];
+ScriptAction ScriptDisplay::NextAction(const std::string& waiting_for) {
+  ScriptAction action;
+  std::string error;
+  if (reader_.Next(action, error)) return action;
+  // The script was checked whole before the replay began, so a line that is not sound
+  // cannot come here; the reader stops at one all the same.
+  if (!error.empty()) throw ReplayError(reader_.LinesRead(), error);
+  throw ReplayError(std::max(reader_.LinesRead(), 1), "the script ended while " + waiting_for);
 }
 
 void ScriptDisplay::Perform(Page& page, const ScriptAction& action) {

@@ -34,9 +34,10 @@ class ScriptDisplay : public Display {
   /// Gives the file path of a listing entry (the text before its first blank).
   using EntryPathFn = std::function<std::string(const std::string& entry)>;
 
-  /// Replays the actions of `script`, reporting to `err`; list items may be named by the path
-  /// of their listing entry through `entry_path`.
-  ScriptDisplay(SessionScript script, std::ostream& err, EntryPathFn entry_path = {});
+  /// Replays the actions of the script `text`, which CheckSessionScript found sound, reporting
+  /// to `err`; list items may be named by the path of their listing entry through `entry_path`.
+  /// The actions are read one at a time as the pages take them.
+  ScriptDisplay(std::string text, std::ostream& err, EntryPathFn entry_path = {});
 
   /// Runs the page's init callback, then feeds it lines until it has ended; a line it refuses,
   /// or the end of the script while the page is open, throws ReplayError.
@@ -51,29 +52,29 @@ class ScriptDisplay : public Display {
   void ReportFault(const std::string& description, const std::string& calls) override;
 
   /// Called once the wizard has ended: a line left over (no page open for it) throws ReplayError.
-  void Finish() const;
+  void Finish();
   /// The pages running now, outermost first, each with the script line it is performing;
   /// after a fault, the chain as it was when the fault arose.
   std::string CallChain() const;
 
  private:
-  // A page being shown and the action it performs now (null while it is being built).
+  // A page being shown and the action it performs now (none while it is being built).
   struct Frame {
     std::string page;
-    const ScriptAction* action = nullptr;
+    std::optional<ScriptAction> action;
   };
 
-  const ScriptAction& NextAction(const std::string& waiting_for);
+  ScriptAction NextAction(const std::string& waiting_for);
   void Perform(Page& page, const ScriptAction& action);
   // Position of `item` (#N, its text, or a list box entry's path) in box `id`; nothing if absent.
   std::optional<std::size_t> FindItem(const Page& page, int id, const ScriptToken& item,
                                       ControlKind kind) const;
   [[noreturn]] void Fail(const ScriptAction& action, const std::string& message) const;
 
-  SessionScript script_;
+  std::string text_;
+  ScriptReader reader_;
   std::ostream& err_;
   EntryPathFn entry_path_;
-  std::size_t next_ = 0;  // index of the next action to perform
   std::vector<Frame> frames_;
 };
 

@@ -119,33 +119,50 @@ bool SplitScriptLine(std::string_view line, std::vector<ScriptToken>& tokens, st
   }
 }
 
-SessionScript ParseSessionScript(std::string_view text) {
+bool ScriptReader::Next(ScriptAction& action, std::string& error) {
+  while (at_ < text_.size()) {
+    std::size_t end = text_.find('\n', at_);
+    if (end == std::string_view::npos) end = text_.size();
+    const std::string_view line = text_.substr(at_, end - at_);
+    at_ = end + 1;
+    ++lines_read_;
+    if (!SplitScriptLine(line, tokens_, error)) return false;
+    if (tokens_.empty()) continue;
+    action.line = lines_read_;
+    error = CheckAction(tokens_, action);
+    return error.empty();
+  }
+  error.clear();
+  return false;
+}
+
+namespace {
+
+// Reads every line of `text`; keeps the actions when `keep` is set.
+SessionScript ReadWholeScript(std::string_view text, bool keep) {
   SessionScript script;
-  std::vector<ScriptToken> tokens;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const int number = ++script.line_count;
-    std::string error;
-    if (!SplitScriptLine(text.substr(start, end - start), tokens, error)) {
-      script.error_line = number;
-      script.error = error;
-      return script;
-    }
-    start = end + 1;
-    if (tokens.empty()) continue;
-    ScriptAction action;
-    action.line = number;
-    error = CheckAction(tokens, action);
-    if (!error.empty()) {
-      script.error_line = number;
-      script.error = error;
-      return script;
-    }
-    script.actions.push_back(std::move(action));
+  ScriptReader reader(text);
+  ScriptAction action;
+  std::string error;
+  while (reader.Next(action, error)) {
+    if (keep) script.actions.push_back(action);
+  }
+  script.line_count = reader.LinesRead();
+  if (!error.empty()) {
+    script.error_line = reader.LinesRead();
+    script.error = std::move(error);
   }
   return script;
+}
+
+}  // namespace
+
+SessionScript ParseSessionScript(std::string_view text) {
+  return ReadWholeScript(text, true);
+}
+
+SessionScript CheckSessionScript(std::string_view text) {
+  return ReadWholeScript(text, false);
 }
 
 bool ControlId(const ScriptToken& token, int& id) {

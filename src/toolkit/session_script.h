@@ -55,9 +55,30 @@ struct SessionScript {
 /// Splits one line into tokens; on a quoting fault returns false and says why in `error`.
 bool SplitScriptLine(std::string_view line, std::vector<ScriptToken>& tokens, std::string& error);
 
+/// Reads the actions of a script one line at a time, so that a long script is never held
+/// parsed as a whole. The text must outlive the reader.
+class ScriptReader {
+ public:
+  explicit ScriptReader(std::string_view text) : text_(text) {}
+  /// The next action; false at the end of the script, or at a line that is not sound (then
+  /// `error` says why and LinesRead() is that line).
+  bool Next(ScriptAction& action, std::string& error);
+  /// Lines read so far, blank and comment lines included; all of them once the end is reached.
+  int LinesRead() const { return lines_read_; }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int lines_read_ = 0;
+  std::vector<ScriptToken> tokens_;
+};
+
 /// Parses a whole script: every line's tokens, verb and number of arguments are checked, and
 /// control ids must be whole numbers.
 SessionScript ParseSessionScript(std::string_view text);
+/// Checks a whole script as ParseSessionScript does, but keeps no action: only the line count,
+/// or the first error with its line.
+SessionScript CheckSessionScript(std::string_view text);
 
 /// `text` as one token of a script line: as it is, or in double quotes (with `\"` and `\\`)
 /// when it is empty or holds a blank, a tab, `#` or `"`.

@@ -19,7 +19,7 @@
 #include "screenshot.h"
 #include "support/temp_dir.h"
 #include "toolkit/display.h"
-#include "toolkit/wx/event_feed.h"
+#include "toolkit/event_feed.h"
 #include "toolkit/wx/page_window.h"
 #include "toolkit/wx/wx_display.h"
 #include "wizard/compiler_options_page.h"

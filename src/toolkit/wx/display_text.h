@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/shown_text.h"
+
 namespace quillet {
 
 /// A text for showing only: valid UTF-8 as it is, every other byte as an escape such as \xE7.
@@ -18,10 +20,6 @@ wxString FieldText(std::string_view bytes);
 
 /// The bytes of an edited text field, the inverse of FieldText.
 std::string FieldBytes(const wxString& text);
-
-/// The mnemonic letter of a caption (the character after a single `&`), lower-cased; 0
-/// when the caption has none.
-char MnemonicOf(std::string_view caption);
 
 /// A path given by the system's own dialogs, as the bytes the file system uses.
 std::string PathBytes(const wxString& path);

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "toolkit/run_outcome.h"
-#include "toolkit/wx/event_feed.h"
-#include "toolkit/wx/session_recorder.h"
+#include "toolkit/event_feed.h"
+#include "toolkit/session_recorder.h"
 #include "toolkit/wx/wx_display.h"
 
 namespace quillet {

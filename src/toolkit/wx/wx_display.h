@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "toolkit/display.h"
-#include "toolkit/wx/event_feed.h"
+#include "toolkit/event_feed.h"
 #include "toolkit/wx/page_window.h"
 
 class wxWindow;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/wx/event_feed.h"
+#include "toolkit/event_feed.h"
 
 namespace quillet {
 

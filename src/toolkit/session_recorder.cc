@@ -1,5 +1,5 @@
 // The session recorder.
-#include "toolkit/wx/session_recorder.h"
+#include "toolkit/session_recorder.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,5 +1,5 @@
-// The user's input on its way into the page model. The windowed display hands every event
-// it takes from the widgets to an EventFeed; the plain feed passes it to the page, and a
+// The user's input on its way into the page model. An interactive display hands every event
+// it takes from the user to an EventFeed; the plain feed passes it to the page, and a
 // decorator (the session recorder) may note it on the way.
 #pragma once
 
