@@ -31,7 +31,6 @@ bool Listed(const DirEntry& file, const std::vector<std::string>& marks) {
                      [&](const std::string& mark) { return UpperHolds(file.name, mark); });
 }
 
-const std::vector<std::string> kSourcePatterns = {"*.prg", "*.c"};
 const std::vector<std::string> kSourceMarks = {".PRG", ".C"};
 
 // The recursive listing of a walk's files whose names pass `marks`.
@@ -70,11 +69,7 @@ List<std::string> ListFiles(const std::vector<std::string>& patterns,
 }  // namespace
 
 List<std::string> GETSOURCEFILES(bool recursive) {
-  return ListFiles(kSourcePatterns, kSourceMarks, recursive);
-}
-
-const std::vector<std::string>& SourcePatterns() {
-  return kSourcePatterns;
+  return ListFiles(kSourceMasks, kSourceMarks, recursive);
 }
 
 List<std::string> SourceListingOf(std::vector<WalkedDir> walk) {
@@ -82,7 +77,7 @@ List<std::string> SourceListingOf(std::vector<WalkedDir> walk) {
 }
 
 List<std::string> GETRESFILES(bool recursive) {
-  return ListFiles({"*.rc"}, {".RC"}, recursive);
+  return ListFiles(kResourceMasks, {".RC"}, recursive);
 }
 
 List<DirEntry> DIR_MULTI(const std::string& masks, const std::string& attributes) {

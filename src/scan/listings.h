@@ -12,13 +12,15 @@
 
 namespace quillet {
 
+/// The masks of the source listing and of the resource listing.
+inline const std::vector<std::string> kSourceMasks = {"*.prg", "*.c"};
+inline const std::vector<std::string> kResourceMasks = {"*.rc"};
+
 /// Entries of the .prg and .c files: with `recursive`, of every walked directory, directory by
 /// directory in sorted order, .prg files before .c files within one; else of the current
 /// directory only, in the flat form.
 List<std::string> GETSOURCEFILES(bool recursive = true);
-/// The file patterns of the source listing: a walk that reads them can serve SourceListingOf.
-const std::vector<std::string>& SourcePatterns();
-/// GETSOURCEFILES(true) made from `walk`, a walk from the base path that read SourcePatterns:
+/// GETSOURCEFILES(true) made from `walk`, a walk from the base path that read kSourceMasks:
 /// the same listing, without reading the tree again.
 List<std::string> SourceListingOf(std::vector<WalkedDir> walk);
 /// Entries of the .rc files, in the same way as GETSOURCEFILES.

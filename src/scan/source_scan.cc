@@ -12,7 +12,7 @@ List<std::string> SetSourceMacrosAndList(TQuillet& project) {
     SETSOURCEMACROS(project);
     return GETSOURCEFILES(false);
   }
-  return SourceListingOf(SetSourceMacrosWalking(project, SourcePatterns()));
+  return SourceListingOf(SetSourceMacrosWalking(project, kSourceMasks));
 }
 
 }  // namespace quillet
