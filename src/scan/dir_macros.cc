@@ -38,6 +38,7 @@ void PrepareObjectDir(Host& host, const std::string& obj) {
 // One macro per walked directory, in walk order.
 List<DirMacro> MacrosOf(const std::vector<WalkedDir>& walk) {
   List<DirMacro> macros;
+  macros.Items().reserve(walk.size());
   std::size_t n = 0;
   for (const WalkedDir& dir : walk) macros.Append({SrcMacroName(++n), dir.rel, false});
   return macros;

@@ -1,5 +1,7 @@
 #include "wizard/compiler_options_page.h"
 
+#include <utility>
+
 #include "resources/text_table.h"
 #include "scan/source_scan.h"
 #include "toolkit/page.h"
@@ -69,8 +71,10 @@ void VLOPTS(TQuillet& project) {
       [&] {
         page.End();
         // The macros and the file page's listing come from one read of the tree.
-        const List<std::string> listing = SetSourceMacrosAndList(project);
-        OpenNext([&project, listing] { LISTFILES(project, listing); });
+        // The file page takes the listing over, so that it goes with the page.
+        OpenNext([&project, listing = SetSourceMacrosAndList(project)]() mutable {
+          LISTFILES(project, std::move(listing));
+        });
       },
       LoadText(10));
   page.SetInit([&] {
