@@ -202,6 +202,15 @@ WalkRead ReadForWalkAt(int dir_fd, const std::string& dir_pattern,
   });
   std::sort(candidates.begin(), candidates.end(), ListingOrder);
   WalkRead read;
+  // Room for every wanted name: the lists grow no further while they are filled.
+  std::size_t dirs = 0;
+  std::size_t files = 0;
+  for (const Candidate& candidate : candidates) {
+    dirs += candidate.dir_wanted ? 1 : 0;
+    files += candidate.files;
+  }
+  read.dirs.reserve(dirs);
+  read.files.reserve(files);
   std::vector<std::optional<DirEntry>> found(candidates.size());
   for (std::size_t n = 0; n < candidates.size(); ++n) {
     Candidate& candidate = candidates[n];
