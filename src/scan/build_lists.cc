@@ -82,8 +82,12 @@ void MainFileFirst(const List<std::string>& paths, const std::string& top) {
 }  // namespace
 
 bool IsCSource(std::string_view path) {
-  const std::string_view ext = ExtView(path);
-  return ext == ".c" || ext == ".C";
+  // The extension ".c" or ".C": the path ends with it, and a name stands before the dot (a
+  // name that begins with its only dot has no extension).
+  const std::size_t n = path.size();
+  if (n < 3 || path[n - 2] != '.' || (path[n - 1] != 'c' && path[n - 1] != 'C')) return false;
+  const char before = path[n - 3];
+  return before != '\\' && before != '/' && before != ':';
 }
 
 std::string EXTE(std::string_view ext, int mode) {
