@@ -37,6 +37,17 @@ void AppendTwoDigit(std::string& out, int n) {
   out += static_cast<char>('0' + n % 10);
 }
 
+// Writes n (0 to 99) as two digits at `at`; returns the place after them.
+char* PutTwoDigits(char* at, int n) {
+  at[0] = static_cast<char>('0' + n / 10);
+  at[1] = static_cast<char>('0' + n % 10);
+  return at + 2;
+}
+
+char* PutText(char* at, std::string_view text) {
+  return std::copy(text.begin(), text.end(), at);
+}
+
 }  // namespace
 
 std::string FormatEntry(std::string_view path, const DirEntry& file, bool flat) {
@@ -51,6 +62,25 @@ std::string FormatEntry(std::string_view dir, std::string_view name, const DirEn
   // Right-aligned in 8 characters; a size of 8 digits or more gets one blank in front.
   const std::size_t size_blanks = digit_count < kSizeWidth ? kSizeWidth - digit_count : 1;
   const bool quoted = NeedsQuotes(dir) || NeedsQuotes(name);
+  const int year = ((file.date.year % 100) + 100) % 100;
+  const bool two_digits =
+      file.date.month >= 0 && file.date.month <= 99 && file.date.day >= 0 && file.date.day <= 99;
+
+  if (!quoted && two_digits) {
+    // The usual entry: its length is known, so it is made at its size and written in place.
+    const std::size_t path_size = dir.size() + name.size();
+    const std::size_t field = flat ? std::max(path_size, kFlatPathWidth) : path_size;
+    std::string entry(field + size_blanks + digit_count + 12 + file.time.size(), ' ');
+    char* at = PutText(PutText(entry.data(), dir), name);
+    at = PutText(entry.data() + field + size_blanks, std::string_view(digits, digit_count)) + 2;
+    at = PutTwoDigits(at, file.date.month);
+    *at++ = '/';
+    at = PutTwoDigits(at, file.date.day);
+    *at++ = '/';
+    at = PutTwoDigits(at, year) + 2;
+    PutText(at, file.time);
+    return entry;
+  }
 
   // One allocation, the entry's own: the path field's length is known but for doubled quotes.
   std::string entry;
@@ -70,7 +100,7 @@ std::string FormatEntry(std::string_view dir, std::string_view name, const DirEn
   entry += '/';
   AppendTwoDigit(entry, file.date.day);
   entry += '/';
-  AppendTwoDigit(entry, ((file.date.year % 100) + 100) % 100);
+  AppendTwoDigit(entry, year);
   entry.append("  ").append(file.time);
   return entry;
 }
