@@ -1,14 +1,17 @@
 // Times whole runs of the program on generated trees against the floor walker, the least a
-// program can do to list the same files (bench/floor_walk.cc): a replay that goes to the
-// library's file page and ends there, and one that selects every file there and writes the
-// make file. The three programs run in turns, tree after tree, round after round, and each
-// keeps its best time, so a busy spell of a shared machine falls on all of them alike.
-// Prints the times, the ratios to the floor, the growth from each tree to the next, and the
-// peak memory of each run.
-//   quillet_run_bench [--quillet BIN] [--rounds R] TREE...   (trees from small to large)
+// program can do to list the same files (bench/floor_walk.cc): a replay that ends on the start
+// page (in an empty directory: the start-up), one that goes to the library's file page and ends
+// there, one that also selects every file, and one that selects every file and writes the make
+// file. With --before, a second build of the program runs beside the first, so that every step
+// is shown before and after a change. The programs run in turns, tree after tree, round after
+// round, and each keeps its best time, so a busy spell of a shared machine falls on all of them
+// alike. Prints the times, the ratios to the floor, the spread of the rounds, the growth from
+// each tree to the next, and the peak memory of each run against its budget.
+//   quillet_run_bench [--quillet BIN] [--before BIN] [--rounds R] TREE...   (small to large)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,19 +44,36 @@ click 120
 page 1541
 )";
 
-enum Run { kFloor, kFilePage, kLibrary, kRunCount };
-const char* const kRunNames[kRunCount] = {"floor walker", "run to the file page",
-                                          "library run (Select All, Done)"};
-constexpr double kTargets[kRunCount] = {1, 1.3, 1.5};
+enum Run { kFloor, kStart, kFilePage, kSelectAll, kLibrary, kRunCount };
+const char* const kRunNames[kRunCount] = {
+    "floor walker", "start-up (replay ending on the start page, empty directory)",
+    "run to the file page", "run to the file page and Select All",
+    "library run (Select All, Done)"};
+// The ratio to the floor each run is held to (0: none).
+constexpr double kTargets[kRunCount] = {0, 5, 1.3, 0, 1.5};
+// The memory budget of the library run above an idle start: copies of the listed paths and
+// bytes per listed file.
+constexpr double kPathCopies = 3;
+constexpr double kBytesPerFile = 150;
 
 struct Measured {
-  double ms = std::numeric_limits<double>::infinity();
+  double best = std::numeric_limits<double>::infinity();
+  double worst = 0;
   long peak_kb = 0;
+  void Add(double ms, long kb) {
+    best = std::min(best, ms);
+    worst = std::max(worst, ms);
+    peak_kb = std::max(peak_kb, kb);
+  }
 };
 
-// Runs argv in the current directory with its output thrown away; returns its time and peak
-// memory, or ends the bench when it does not exit with 0.
-Measured RunOnce(const std::vector<std::string>& argv) {
+// Runs argv in directory `dir` with its output thrown away; returns its time and peak memory
+// (KB), or ends the bench when it does not exit with 0.
+std::pair<double, long> RunOnce(const std::vector<std::string>& argv, const std::string& dir) {
+  if (chdir(dir.c_str()) != 0) {
+    std::perror(dir.c_str());
+    std::exit(1);
+  }
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
@@ -68,61 +88,94 @@ Measured RunOnce(const std::vector<std::string>& argv) {
   rusage usage{};
   if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
       WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s failed\n", argv[0].c_str());
+    std::fprintf(stderr, "%s failed in %s\n", argv[0].c_str(), dir.c_str());
     std::exit(1);
   }
   return {MsSince(start), usage.ru_maxrss};
 }
 
-struct Tree {
-  std::string path;
-  std::size_t listed = 0;  // lines of the floor's listing
-  Measured best[kRunCount];
+// One build of the program and what it measured, per tree and run.
+struct Program {
+  std::string label;
+  std::string binary;
+  std::vector<std::vector<Measured>> measured;  // [tree][run]
 };
 
-std::size_t ListedFiles(const std::string& floor, const std::string& tree) {
-  const std::string out = tree + "/../floor-listing.txt";
-  const std::string command = "'" + floor + "' '" + tree + "' > '" + out + "'";
-  if (std::system(command.c_str()) != 0) return 0;
+struct Tree {
+  std::string path;
+  std::size_t listed = 0;      // lines of the floor's listing
+  std::size_t path_bytes = 0;  // bytes of the listed paths
+};
+
+// Counts the floor's listing of `tree`: its lines and the bytes of their paths (each line is
+// the path, the size, the date and the time).
+void CountListing(const std::string& floor, Tree& tree) {
+  const std::string out = tree.path + "/../floor-listing.txt";
+  const std::string command = "'" + floor + "' '" + tree.path + "' > '" + out + "'";
+  if (std::system(command.c_str()) != 0) return;
   std::ifstream in(out);
-  std::size_t lines = 0;
-  for (std::string line; std::getline(in, line);) ++lines;
+  for (std::string line; std::getline(in, line);) {
+    ++tree.listed;
+    std::size_t cut = line.size();
+    for (int field = 0; field < 3 && cut != std::string::npos; ++field) {
+      cut = line.rfind(' ', cut - 1);
+    }
+    tree.path_bytes += cut == std::string::npos ? line.size() : cut;
+  }
   std::remove(out.c_str());
-  return lines;
 }
 
-void Report(const std::vector<Tree>& trees, int rounds) {
-  std::printf("\nwhole runs, best of %d rounds, the programs in turns (warm cache), times in ms\n",
-              rounds);
-  for (const Tree& tree : trees)
-    std::printf("tree %s: %zu listed files\n", tree.path.c_str(), tree.listed);
-  int missed = 0;
-  for (int run = 0; run < kRunCount; ++run) {
-    std::printf("\n%s\n", kRunNames[run]);
+void ReportRun(const std::vector<Tree>& trees, const std::vector<Program>& programs, int run,
+               const std::vector<Measured>& floor, int& missed) {
+  std::printf("\n%s\n", kRunNames[run]);
+  for (const Program& program : programs) {
     for (std::size_t t = 0; t < trees.size(); ++t) {
-      const Tree& tree = trees[t];
-      const double ratio = tree.best[run].ms / tree.best[kFloor].ms;
-      std::printf("  %9zu files: %9.1f ms  %6.2fx floor  peak %8.1f MB", tree.listed,
-                  tree.best[run].ms, ratio, tree.best[run].peak_kb / 1024.0);
-      if (run != kFloor) {
+      const Measured& m = program.measured[t][run];
+      const double ratio = m.best / floor[t].best;
+      std::printf("  %-6s %9zu files: %9.1f ms (worst %8.1f)  %6.2fx floor  peak %7.1f MB",
+                  program.label.c_str(), run == kStart ? 0 : trees[t].listed, m.best, m.worst,
+                  ratio, m.peak_kb / 1024.0);
+      if (kTargets[run] > 0) {
         const bool met = ratio <= kTargets[run];
-        missed += !met;
+        if (&program == &programs.front()) missed += !met;
         std::printf("  (<= %.1fx: %s)", kTargets[run], met ? "met" : "MISSED");
       }
-      if (t > 0) {
-        const double files = static_cast<double>(tree.listed) / trees[t - 1].listed;
-        const double growth = tree.best[run].ms / trees[t - 1].best[run].ms;
+      if (t > 0 && run != kStart) {
+        const double files = static_cast<double>(trees[t].listed) / trees[t - 1].listed;
+        const double growth = m.best / program.measured[t - 1][run].best;
         std::printf("  growth %.2fx for %.1fx files", growth, files);
-        if (run != kFloor && files >= 9) {
+        if (kTargets[run] > 0 && files >= 9) {
           const bool met = growth <= 11 * files / 10;
-          missed += !met;
+          if (&program == &programs.front()) missed += !met;
           std::printf(" (<= 11x per 10x: %s)", met ? "met" : "MISSED");
         }
       }
       std::printf("\n");
     }
   }
-  std::printf("\n%s\n", missed == 0 ? "every target met" : "some targets MISSED");
+}
+
+void ReportMemory(const std::vector<Tree>& trees, const std::vector<Program>& programs,
+                  int& missed) {
+  std::printf(
+      "\nlibrary run's peak memory above an idle start, against %.0f copies of the "
+      "listed paths + %.0f bytes per listed file\n",
+      kPathCopies, kBytesPerFile);
+  for (const Program& program : programs) {
+    for (std::size_t t = 0; t < trees.size(); ++t) {
+      const double idle = program.measured[t][kStart].peak_kb * 1024.0;
+      const double used = program.measured[t][kLibrary].peak_kb * 1024.0 - idle;
+      const double budget = kPathCopies * trees[t].path_bytes + kBytesPerFile * trees[t].listed;
+      const bool met = used <= budget;
+      if (&program == &programs.front()) missed += !met;
+      std::printf(
+          "  %-6s %9zu files (%6.1f path bytes each): %7.1f MB, %6.1f bytes per file,"
+          " budget %7.1f MB (%s)\n",
+          program.label.c_str(), trees[t].listed,
+          static_cast<double>(trees[t].path_bytes) / trees[t].listed, used / 1048576,
+          used / trees[t].listed, budget / 1048576, met ? "met" : "MISSED");
+    }
+  }
 }
 
 }  // namespace
@@ -130,12 +183,14 @@ void Report(const std::vector<Tree>& trees, int rounds) {
 
 int main(int argc, char** argv) {
   using namespace quillet::bench;
-  std::string quillet = QUILLET_BINARY;
+  std::vector<Program> programs{{"after", QUILLET_BINARY, {}}};
   int rounds = 5;
   int arg = 1;
   for (; arg + 1 < argc && argv[arg][0] == '-'; arg += 2) {
     if (std::strcmp(argv[arg], "--quillet") == 0) {
-      quillet = argv[arg + 1];
+      programs.front().binary = argv[arg + 1];
+    } else if (std::strcmp(argv[arg], "--before") == 0) {
+      programs.push_back({"before", argv[arg + 1], {}});
     } else if (std::strcmp(argv[arg], "--rounds") == 0) {
       rounds = std::atoi(argv[arg + 1]);
     } else {
@@ -143,42 +198,91 @@ int main(int argc, char** argv) {
     }
   }
   if (arg >= argc || rounds < 1) {
-    std::fprintf(stderr, "usage: %s [--quillet BIN] [--rounds R] TREE...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--quillet BIN] [--before BIN] [--rounds R] TREE...\n",
+                 argv[0]);
     return 2;
   }
-  char scripts_dir[] = "/tmp/quillet-run-bench.XXXXXX";
-  if (mkdtemp(scripts_dir) == nullptr) return 1;
-  const std::string page_script = std::string(scripts_dir) + "/file-page.session";
-  const std::string library_script = std::string(scripts_dir) + "/library.session";
+  if (programs.size() == 1) programs.front().label = "";
+  char scratch[] = "/tmp/quillet-run-bench.XXXXXX";
+  if (mkdtemp(scratch) == nullptr) return 1;
+  const std::string dir(scratch);
+  const std::string empty = dir + "/empty";
+  const std::string start_script = dir + "/start.session";
+  const std::string page_script = dir + "/file-page.session";
+  const std::string select_script = dir + "/select-all.session";
+  const std::string library_script = dir + "/library.session";
+  if (mkdir(empty.c_str(), 0700) != 0) return 1;
+  std::ofstream(start_script) << "page 500\nesc\n";
   std::ofstream(page_script) << kToFilePage << "esc\n";
+  std::ofstream(select_script) << kToFilePage << "click 1546\nesc\n";
   std::ofstream(library_script) << kToFilePage << "click 1546\nclick 1548\n";
 
   std::vector<Tree> trees;
   for (; arg < argc; ++arg) {
     Tree tree;
-    tree.path = argv[arg];
-    tree.listed = ListedFiles(FLOOR_BINARY, tree.path);
+    char* whole = realpath(argv[arg], nullptr);  // the runs change directory from tree to tree
+    if (whole == nullptr) {
+      std::perror(argv[arg]);
+      return 1;
+    }
+    tree.path = whole;
+    std::free(whole);
+    CountListing(FLOOR_BINARY, tree);
     trees.push_back(tree);
   }
-  const std::vector<std::string> commands[kRunCount] = {{FLOOR_BINARY, "."},
-                                                        {quillet, "--replay", page_script},
-                                                        {quillet, "--replay", library_script}};
+  std::vector<Measured> floor(trees.size());
+  std::vector<Measured> floor_empty(trees.size());
+  for (Program& program : programs) {
+    program.measured.assign(trees.size(), std::vector<Measured>(kRunCount));
+  }
   // A first round warms the caches and is not counted.
   for (int round = 0; round <= rounds; ++round) {
-    for (Tree& tree : trees) {
-      if (chdir(tree.path.c_str()) != 0) return 1;
-      for (int run = 0; run < kRunCount; ++run) {
-        const Measured measured = RunOnce(commands[run]);
-        if (round == 0) continue;
-        Measured& best = tree.best[run];
-        best.ms = std::min(best.ms, measured.ms);
-        best.peak_kb = std::max(best.peak_kb, measured.peak_kb);
+    for (std::size_t t = 0; t < trees.size(); ++t) {
+      const auto [floor_ms, floor_kb] = RunOnce({FLOOR_BINARY, "."}, trees[t].path);
+      const auto [empty_ms, empty_kb] = RunOnce({FLOOR_BINARY, "."}, empty);
+      if (round > 0) {
+        floor[t].Add(floor_ms, floor_kb);
+        floor_empty[t].Add(empty_ms, empty_kb);
+      }
+      for (Program& program : programs) {
+        const std::string& q = program.binary;
+        const std::pair<int, std::vector<std::string>> runs[] = {
+            {kStart, {q, "--replay", start_script}},
+            {kFilePage, {q, "--replay", page_script}},
+            {kSelectAll, {q, "--replay", select_script}},
+            {kLibrary, {q, "--replay", library_script}}};
+        for (const auto& [run, command] : runs) {
+          const auto [ms, kb] = RunOnce(command, run == kStart ? empty : trees[t].path);
+          if (round > 0) program.measured[t][run].Add(ms, kb);
+        }
       }
     }
   }
-  std::remove(page_script.c_str());
-  std::remove(library_script.c_str());
-  rmdir(scripts_dir);
-  Report(trees, rounds);
+  for (const char* file :
+       {start_script.c_str(), page_script.c_str(), select_script.c_str(), library_script.c_str()}) {
+    std::remove(file);
+  }
+  rmdir(empty.c_str());
+  rmdir(scratch);
+
+  std::printf(
+      "whole runs, best of %d rounds (worst in brackets), the programs in turns "
+      "(warm cache), times in ms\n",
+      rounds);
+  for (const Tree& tree : trees) {
+    std::printf("tree %s: %zu listed files\n", tree.path.c_str(), tree.listed);
+  }
+  int missed = 0;
+  std::printf("\nfloor walker\n");
+  for (std::size_t t = 0; t < trees.size(); ++t) {
+    std::printf("  %9zu files: %9.1f ms (worst %8.1f)  peak %7.1f MB;  empty directory: %.2f ms\n",
+                trees[t].listed, floor[t].best, floor[t].worst, floor[t].peak_kb / 1024.0,
+                floor_empty[t].best);
+  }
+  for (int run = kStart; run < kRunCount; ++run) {
+    ReportRun(trees, programs, run, run == kStart ? floor_empty : floor, missed);
+  }
+  ReportMemory(trees, programs, missed);
+  std::printf("\n%s\n", missed == 0 ? "every target met" : "some targets MISSED");
   return 0;
 }

@@ -17,6 +17,10 @@ std::size_t HashOf(std::string_view text) {
 
 DirIndex::DirIndex(const List<DirMacro>& macros, const std::array<List<std::string>, kLists>& lists)
     : slots_(64, kNone) {
+  // The entries lie in the macros' directories but for a few (the current directory's, whose
+  // macro has no place of its own, and those outside the walk): room for the macros and a few.
+  places_.reserve(macros.Len() + 8);
+  while (slots_.size() < 2 * places_.capacity()) slots_.resize(2 * slots_.size(), kNone);
   place_of_macro_.reserve(macros.Len());
   for (const DirMacro& macro : macros) place_of_macro_.push_back(PlaceOf(macro.dir));
   for (std::size_t l = 0; l < kLists; ++l) {
