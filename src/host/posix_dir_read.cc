@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "host/mask.h"
+#include "host/posix_local_time.h"
 #include "host/posix_long_path.h"
 
 namespace quillet {
@@ -42,16 +44,16 @@ class WantedBits {
   // (the bits are kept only when some pattern does).
   std::uint32_t Match(const std::vector<std::string>& patterns, std::string_view name) {
     const std::size_t at = bits_.size();
-    bits_.resize(at + words_, 0);
     std::uint32_t count = 0;
     for (std::size_t p = 0; p < patterns_; ++p) {
       if (!MaskMatches(patterns[p], name)) continue;
+      if (count++ == 0) bits_.resize(at + words_, 0);
       bits_[at + p / 64] |= std::uint64_t{1} << (p % 64);
-      ++count;
     }
-    if (count == 0) bits_.resize(at);
     return count;
   }
+  // Forgets every name, keeping the room.
+  void Clear() { bits_.clear(); }
   // The index of the bits that the last successful Match kept.
   std::size_t Last() const { return bits_.size() / (words_ == 0 ? 1 : words_) - 1; }
   bool Wants(std::size_t index, std::size_t pattern) const {
@@ -182,19 +184,38 @@ std::string AttributesOf(const struct stat& st) {
   return letters;
 }
 
-WalkRead ReadForWalkAt(int dir_fd, const std::string& dir_pattern,
-                       const std::vector<std::string>& file_patterns, bool look_up_dirs,
-                       LocalTimes& times) {
-  WantedBits wanted(file_patterns.size());
+// The room one read works in, kept for the next read of the walk.
+struct WalkDirReader::Room {
+  explicit Room(std::size_t patterns) : wanted(patterns) {}
+  WantedBits wanted;
   std::vector<Candidate> candidates;
+  std::vector<std::optional<DirEntry>> found;
+  LocalTimes times;
+};
+
+WalkDirReader::WalkDirReader(std::string dir_pattern, std::vector<std::string> file_patterns,
+                             bool look_up_dirs)
+    : dir_pattern_(std::move(dir_pattern)),
+      file_patterns_(std::move(file_patterns)),
+      look_up_dirs_(look_up_dirs),
+      room_(std::make_unique<Room>(file_patterns_.size())) {}
+
+WalkDirReader::~WalkDirReader() = default;
+
+WalkRead WalkDirReader::Read(int dir_fd) {
+  WantedBits& wanted = room_->wanted;
+  std::vector<Candidate>& candidates = room_->candidates;
+  LocalTimes& times = room_->times;
+  wanted.Clear();
+  candidates.clear();
   ForEachName(dir_fd, [&](std::string_view name, unsigned char type) {
     if (name[0] == '.') return;  // hidden, and "." and ".." are never walked into
     // A name the directory calls a directory can only be a sub-directory, a regular file only
     // a file; a link or a name of unknown kind may be either.
     const bool maybe_dir = type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
     const bool maybe_file = type == DT_REG || type == DT_LNK || type == DT_UNKNOWN;
-    const bool dir_wanted = maybe_dir && MaskMatches(dir_pattern, name);
-    const std::uint32_t files = maybe_file ? wanted.Match(file_patterns, name) : 0;
+    const bool dir_wanted = maybe_dir && MaskMatches(dir_pattern_, name);
+    const std::uint32_t files = maybe_file ? wanted.Match(file_patterns_, name) : 0;
     if (dir_wanted || files > 0) {
       candidates.push_back(
           {2, std::string(name), type, dir_wanted, files, files > 0 ? wanted.Last() : 0});
@@ -211,10 +232,12 @@ WalkRead ReadForWalkAt(int dir_fd, const std::string& dir_pattern,
   }
   read.dirs.reserve(dirs);
   read.files.reserve(files);
-  std::vector<std::optional<DirEntry>> found(candidates.size());
+  std::vector<std::optional<DirEntry>>& found = room_->found;
+  found.clear();
+  found.resize(candidates.size());
   for (std::size_t n = 0; n < candidates.size(); ++n) {
     Candidate& candidate = candidates[n];
-    if (candidate.type == DT_DIR && !look_up_dirs) {
+    if (candidate.type == DT_DIR && !look_up_dirs_) {
       DirEntry sub;
       sub.name = std::move(candidate.name);
       sub.attributes = "D";
@@ -230,7 +253,7 @@ WalkRead ReadForWalkAt(int dir_fd, const std::string& dir_pattern,
       found[n] = EntryOf(std::move(candidate.name), st, link, times);
     }
   }
-  CollectFiles(candidates, found, wanted, file_patterns.size(), read.files);
+  CollectFiles(candidates, found, wanted, file_patterns_.size(), read.files);
   return read;
 }
 
@@ -247,8 +270,7 @@ WalkRead ReadForWalk(const std::string& dir, const std::string& dir_pattern,
                      const std::vector<std::string>& file_patterns) {
   const int fd = OpenDirAt(AT_FDCWD, dir);
   if (fd < 0) return {};
-  LocalTimes times;
-  WalkRead read = ReadForWalkAt(fd, dir_pattern, file_patterns, true, times);
+  WalkRead read = WalkDirReader(dir_pattern, file_patterns, true).Read(fd);
   close(fd);
   return read;
 }

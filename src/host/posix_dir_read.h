@@ -4,11 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/host.h"
-#include "host/posix_local_time.h"
 
 namespace quillet {
 
@@ -24,11 +24,28 @@ std::vector<DirEntry> ReadDirectory(const std::string& dir,
 WalkRead ReadForWalk(const std::string& dir, const std::string& dir_pattern,
                      const std::vector<std::string>& file_patterns);
 
-/// ReadForWalk of the directory open as `dir_fd`. With `look_up_dirs` false a name that the
-/// directory itself calls a directory is not looked up: its entry holds the name and "D" only.
-WalkRead ReadForWalkAt(int dir_fd, const std::string& dir_pattern,
-                       const std::vector<std::string>& file_patterns, bool look_up_dirs,
-                       LocalTimes& times);
+/// Reads the directories of one walk, one after the other, as ReadForWalk reads them. What it
+/// keeps from one read to the next is room only: the local times met so far and the storage of
+/// its working lists.
+class WalkDirReader {
+ public:
+  /// With `look_up_dirs` false a name that the directory itself calls a directory is not looked
+  /// up: its entry holds the name and "D" only.
+  WalkDirReader(std::string dir_pattern, std::vector<std::string> file_patterns, bool look_up_dirs);
+  ~WalkDirReader();
+  WalkDirReader(const WalkDirReader&) = delete;
+  WalkDirReader& operator=(const WalkDirReader&) = delete;
+
+  /// The read of the directory open as `dir_fd`.
+  WalkRead Read(int dir_fd);
+
+ private:
+  struct Room;
+  std::string dir_pattern_;
+  std::vector<std::string> file_patterns_;
+  bool look_up_dirs_;
+  std::unique_ptr<Room> room_;
+};
 
 /// "device:inode" of directory `dir` ("" for "."), links followed; empty when it is none.
 std::string ReadIdentity(const std::string& dir);

@@ -14,8 +14,7 @@ namespace quillet {
 PosixTreeReader::PosixTreeReader(const std::string& base, std::string dir_pattern,
                                  std::vector<std::string> file_patterns)
     : base_fd_(OpenDirAt(AT_FDCWD, base)),
-      dir_pattern_(std::move(dir_pattern)),
-      file_patterns_(std::move(file_patterns)) {}
+      reader_(std::move(dir_pattern), std::move(file_patterns), false) {}
 
 PosixTreeReader::~PosixTreeReader() {
   if (base_fd_ >= 0) close(base_fd_);
@@ -38,7 +37,7 @@ WalkRead PosixTreeReader::Read(const std::string& rel) {
     read.attributes = AttributesOf(st);
     read.id = IdentityOf(st);
   }
-  WalkRead names = ReadForWalkAt(fd, dir_pattern_, file_patterns_, false, times_);
+  WalkRead names = reader_.Read(fd);
   close(fd);
   read.dirs = std::move(names.dirs);
   read.files = std::move(names.files);

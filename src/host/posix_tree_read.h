@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/host.h"
-#include "host/posix_local_time.h"
+#include "host/posix_dir_read.h"
 
 namespace quillet {
 
@@ -26,9 +26,7 @@ class PosixTreeReader : public TreeReader {
 
  private:
   int base_fd_;
-  std::string dir_pattern_;
-  std::vector<std::string> file_patterns_;
-  LocalTimes times_;
+  WalkDirReader reader_;
 };
 
 }  // namespace quillet
