@@ -46,6 +46,8 @@ List<std::string> TakeCSources(const List<std::string>& sources) {
     }
   }
   items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+  // The list keeps what is left as long as the record lives: the room of the C sources goes.
+  items.shrink_to_fit();
   return List<std::string>(std::move(c_sources));
 }
 

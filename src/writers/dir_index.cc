@@ -76,7 +76,9 @@ void DirIndex::Apply() const {
   for (const ListIndex& index : lists_) {
     for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
       const Dir& dir = index.dirs[index.dir_of[i]];
-      if (dir.now != kNone) index.entries[i].replace(0, dir.length, texts_[dir.now]);
+      if (dir.now == kNone) continue;
+      const auto [at, length] = texts_[dir.now];
+      index.entries[i].replace(0, dir.length, text_bytes_, at, length);
     }
   }
 }
@@ -115,7 +117,14 @@ void DirIndex::Grow() {
 }
 
 std::uint32_t DirIndex::TextOf(const std::string& replacement) {
-  if (texts_.empty() || texts_.back() != replacement) texts_.push_back(replacement);
+  const auto last = [&] {
+    return std::string_view(text_bytes_).substr(texts_.back().first, texts_.back().second);
+  };
+  if (texts_.empty() || last() != replacement) {
+    texts_.emplace_back(static_cast<std::uint32_t>(text_bytes_.size()),
+                        static_cast<std::uint32_t>(replacement.size()));
+    text_bytes_ += replacement;
+  }
   return static_cast<std::uint32_t>(texts_.size() - 1);
 }
 
