@@ -5,6 +5,8 @@
 
 #include "host/text.h"
 #include "scan/listing_entry.h"
+#include "scan/safe_name.h"
+#include "scan/scan_notices.h"
 #include "scan/tree_walk.h"
 
 namespace quillet {
@@ -24,32 +26,47 @@ bool UpperHolds(std::string_view name, std::string_view mark) {
   return false;
 }
 
-// A file is listed when its upper-case name holds one of the marks and no control character.
-bool Listed(const DirEntry& file, const std::vector<std::string>& marks) {
-  if (!IsListableName(file.name)) return false;
+// True when the upper-case name of the file holds one of the marks.
+bool Wanted(const DirEntry& file, const std::vector<std::string>& marks) {
   return std::any_of(marks.begin(), marks.end(),
                      [&](const std::string& mark) { return UpperHolds(file.name, mark); });
 }
 
 const std::vector<std::string> kSourceMarks = {".PRG", ".C"};
 
-// The recursive listing of a walk's files whose names pass `marks`.
+// Tells the scan listener, once for the whole listing, which paths it left out.
+void ReportLeftOut(const std::vector<std::string>& left_out) {
+  ScanListener* listener = CurrentScanListener();
+  if (listener != nullptr && !left_out.empty()) listener->LeftOut(left_out);
+}
+
+// The recursive listing of a walk's files whose names pass `marks`. A wanted file whose name is
+// unsafe, and a directory not walked into for its name, is left out and reported.
 List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::string>& marks) {
   List<std::string> listing;
+  std::vector<std::string> left_out;
   // Every path of the walk begins with the base, so the relative directories sort as the paths.
   std::sort(dirs.begin(), dirs.end(),
             [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.rel, b.rel); });
   std::size_t files = 0;
   for (const WalkedDir& dir : dirs) files += dir.files.size();
   listing.Items().reserve(files);
+  const std::string sep = CurrentHost().Separator();
   for (WalkedDir& dir : dirs) {
     for (const DirEntry& file : dir.files) {
-      if (Listed(file, marks)) listing.Append(FormatEntry(dir.rel, file.name, file, false));
+      if (!Wanted(file, marks)) continue;
+      if (IsSafeName(file.name)) {
+        listing.Append(FormatEntry(dir.rel, file.name, file, false));
+      } else {
+        left_out.push_back(dir.rel + file.name);
+      }
     }
+    for (const std::string& name : dir.unsafe_dirs) left_out.push_back(dir.rel + name + sep);
     // A directory's files go once they are listed, so that the walk and the listing of a
     // large tree are not held whole side by side.
     std::vector<DirEntry>().swap(dir.files);
   }
+  ReportLeftOut(left_out);
   return listing;
 }
 
@@ -60,9 +77,16 @@ List<std::string> ListFiles(const std::vector<std::string>& patterns,
   if (recursive) return ListWalk(WalkTree(base, patterns), marks);
   // The flat form shows only the current directory's files, so only it is read.
   List<std::string> listing;
+  std::vector<std::string> left_out;
   for (const DirEntry& file : CurrentHost().ListDirectory(base, patterns, false)) {
-    if (Listed(file, marks)) listing.Append(FormatEntry(file.name, file, true));
+    if (!Wanted(file, marks)) continue;
+    if (IsSafeName(file.name)) {
+      listing.Append(FormatEntry(file.name, file, true));
+    } else {
+      left_out.push_back(file.name);
+    }
   }
+  ReportLeftOut(left_out);
   return listing;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/text.h"
+#include "scan/safe_name.h"
 
 namespace quillet {
 namespace {
@@ -15,15 +16,15 @@ std::string SubDirPattern(const Host& host) {
 }
 
 // The walk enters a directory whose attributes hold "D", read-only ("RD") or not, and whose name
-// neither begins with "." (".", "..", ".svn") nor holds a control character. Hidden and system
-// directories never reach it: the listing leaves them out. A walk reads the attributes of a
-// directory with the directory itself, its name with its parent.
+// does not begin with "." (".", "..", ".svn"). Hidden and system directories never reach it:
+// the listing leaves them out. A walk reads the attributes of a directory with the directory
+// itself, its name with its parent.
 bool EntersAttributes(const std::string& attributes) {
   return attributes.find('D') != std::string::npos;
 }
 
 bool EntersName(const std::string& name) {
-  return !PrefixEquals(name, ".") && IsListableName(name);
+  return !PrefixEquals(name, ".");
 }
 
 bool Enters(const DirEntry& entry) {
@@ -41,19 +42,12 @@ std::string RelativeDir(const std::string& path, const std::string& base) {
   return PrefixEquals(path, base) ? path.substr(base.size()) : path;
 }
 
-bool IsListableName(std::string_view name) {
-  for (unsigned char c : name) {
-    if (c < 32 || c == 127) return false;
-  }
-  return true;
-}
-
 List<std::string> GETDIRS(const std::string& dir) {
   const Host& host = CurrentHost();
   const std::string sep = host.Separator();
   List<std::string> paths;
   for (const DirEntry& sub : host.ListForWalk(dir, SubDirPattern(host), {}).dirs) {
-    if (Enters(sub)) paths.Append(dir + sub.name + sep);
+    if (Enters(sub) && IsSafeName(sub.name)) paths.Append(dir + sub.name + sep);
   }
   return paths;
 }
@@ -64,7 +58,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   const std::string sep = host.Separator();
   const std::unique_ptr<TreeReader> reader =
       host.ReadTree(base, SubDirPattern(host), file_patterns);
-  std::vector<WalkedDir> dirs{{"", {}}};
+  std::vector<WalkedDir> dirs{{"", {}, {}}};
   // Whether each directory of the list is walked: a sub-directory's attributes and identity
   // are known only once it is read, so one that is not entered leaves the list afterwards.
   std::vector<bool> walked;
@@ -80,7 +74,13 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
     if (!walked.back()) continue;
     dirs[i].files = std::move(read.files);
     for (const DirEntry& sub : read.dirs) {
-      if (EntersName(sub.name)) dirs.push_back({dirs[i].rel + sub.name + sep, {}});
+      if (!EntersName(sub.name)) continue;
+      // A directory the walk would enter but for its name is left out, and told.
+      if (!IsSafeName(sub.name)) {
+        dirs[i].unsafe_dirs.push_back(sub.name);
+        continue;
+      }
+      dirs.push_back({dirs[i].rel + sub.name + sep, {}, {}});
     }
   }
   std::size_t kept = 0;
