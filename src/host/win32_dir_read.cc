@@ -160,19 +160,55 @@ std::vector<DirEntry> PatternMajor(std::vector<Found>& found, std::size_t patter
   return entries;
 }
 
-std::string IdentityOf(const std::wstring& path) {
+// What a handle on the directory at `path` tells (links followed): false when it cannot be
+// opened or is no directory.
+bool DirectoryFacts(const std::wstring& path, std::string& attributes, std::string& id) {
   HANDLE handle = CreateFileW(path.empty() ? L"." : path.c_str(), 0,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return {};
+  if (handle == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION info{};
   const bool ok = GetFileInformationByHandle(handle, &info) != 0 &&
                   (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   CloseHandle(handle);
-  if (!ok) return {};
+  if (!ok) return false;
   const std::uint64_t index =
       (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-  return std::to_string(info.dwVolumeSerialNumber) + ":" + std::to_string(index);
+  attributes = AttributeLetters(info.dwFileAttributes);
+  id = std::to_string(info.dwVolumeSerialNumber) + ":" + std::to_string(index);
+  return true;
+}
+
+std::string IdentityOf(const std::wstring& path) {
+  std::string attributes;
+  std::string id;
+  return DirectoryFacts(path, attributes, id) ? id : std::string();
+}
+
+// The sub-directories matching `dir_pattern` and the files matching `file_patterns` of the
+// directory `prefix` names (ending in its separator); each sub-directory with its identity
+// when `identities` is set.
+WalkRead ReadLevel(const std::wstring& prefix, const std::string& dir_pattern,
+                   const std::vector<std::string>& file_patterns, bool identities) {
+  const std::vector<std::string> dir_patterns{dir_pattern};
+  std::vector<Found> dirs;
+  std::vector<Found> files;
+  std::vector<bool> wanted;
+  Enumerate(prefix, [&](Item& item) {
+    if (Rank(item.name) < 2) return;
+    if ((item.bits & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      if (Wanted(dir_patterns, item.name, item.short_name, wanted)) {
+        if (identities) item.entry.id = IdentityOf(prefix + WideFromAnsi(item.name));
+        dirs.push_back({2, Upper(item.name), std::move(item.entry), wanted});
+      }
+    } else if (Wanted(file_patterns, item.name, item.short_name, wanted)) {
+      files.push_back({2, Upper(item.name), std::move(item.entry), wanted});
+    }
+  });
+  WalkRead read;
+  read.dirs = PatternMajor(dirs, 1);
+  read.files = PatternMajor(files, file_patterns.size());
+  return read;
 }
 
 }  // namespace
@@ -197,25 +233,19 @@ std::vector<DirEntry> ReadWin32Directory(const std::string& dir,
 
 WalkRead ReadWin32ForWalk(const std::string& dir, const std::string& dir_pattern,
                           const std::vector<std::string>& file_patterns) {
-  const std::wstring prefix = DirPrefix(dir);
-  const std::vector<std::string> dir_patterns{dir_pattern};
-  std::vector<Found> dirs;
-  std::vector<Found> files;
-  std::vector<bool> wanted;
-  Enumerate(prefix, [&](Item& item) {
-    if (Rank(item.name) < 2) return;
-    if ((item.bits & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      if (Wanted(dir_patterns, item.name, item.short_name, wanted)) {
-        item.entry.id = IdentityOf(prefix + WideFromAnsi(item.name));
-        dirs.push_back({2, Upper(item.name), std::move(item.entry), wanted});
-      }
-    } else if (Wanted(file_patterns, item.name, item.short_name, wanted)) {
-      files.push_back({2, Upper(item.name), std::move(item.entry), wanted});
-    }
-  });
+  return ReadLevel(DirPrefix(dir), dir_pattern, file_patterns, true);
+}
+
+WalkRead ReadWin32TreeLevel(const std::wstring& dir, const std::string& dir_pattern,
+                            const std::vector<std::string>& file_patterns) {
   WalkRead read;
-  read.dirs = PatternMajor(dirs, 1);
-  read.files = PatternMajor(files, file_patterns.size());
+  // The handle is opened by the directory's own name; only a drive's root keeps its "\\".
+  std::wstring own = dir;
+  if (own.size() > 1 && own.back() == L'\\' && own[own.size() - 2] != L':') own.pop_back();
+  if (!DirectoryFacts(own, read.attributes, read.id)) return read;
+  WalkRead names = ReadLevel(dir, dir_pattern, file_patterns, false);
+  read.dirs = std::move(names.dirs);
+  read.files = std::move(names.files);
   return read;
 }
 

@@ -22,6 +22,13 @@ std::vector<DirEntry> ReadWin32Directory(const std::string& dir,
 WalkRead ReadWin32ForWalk(const std::string& dir, const std::string& dir_pattern,
                           const std::vector<std::string>& file_patterns);
 
+/// One read of a tree walk of the directory at the whole path `dir` (ending in "\\"): its own
+/// attributes and identity from a handle on it, then its sub-directories (names, attributes)
+/// and files as ReadWin32ForWalk gives them, without opening the sub-directories. Nothing but
+/// empty fields when it cannot be opened as a directory.
+WalkRead ReadWin32TreeLevel(const std::wstring& dir, const std::string& dir_pattern,
+                            const std::vector<std::string>& file_patterns);
+
 /// "volume serial:file index" of directory `dir` ("" for "."), links followed; empty when it
 /// cannot be opened as a directory.
 std::string Win32DirIdentity(const std::string& dir);

@@ -8,6 +8,7 @@
 #include "host/win32_dir_read.h"
 #include "host/win32_file.h"
 #include "host/win32_text.h"
+#include "host/win32_tree_read.h"
 
 namespace quillet {
 namespace {
@@ -45,9 +46,10 @@ std::string Win32Host::OsName() const {
   OSVERSIONINFOW info{};
   info.dwOSVersionInfoSize = sizeof info;
   HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  auto get_version = ntdll == nullptr ? nullptr
-                                      : reinterpret_cast<RtlGetVersionFunction>(reinterpret_cast<void*>(
-                                            GetProcAddress(ntdll, "RtlGetVersion")));
+  auto get_version = ntdll == nullptr
+                         ? nullptr
+                         : reinterpret_cast<RtlGetVersionFunction>(
+                               reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
   if (get_version == nullptr || get_version(&info) != 0) return "Windows";
   return "Windows " + VersionName(info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber) +
          " " + std::to_string(info.dwMajorVersion) + "." + std::to_string(info.dwMinorVersion) +
@@ -102,6 +104,12 @@ WalkRead Win32Host::ListForWalk(const std::string& dir, const std::string& dir_p
 
 std::string Win32Host::DirIdentity(const std::string& dir) const {
   return Win32DirIdentity(dir);
+}
+
+std::unique_ptr<TreeReader> Win32Host::ReadTree(
+    const std::string& base, const std::string& dir_pattern,
+    const std::vector<std::string>& file_patterns) const {
+  return std::make_unique<Win32TreeReader>(base, dir_pattern, file_patterns);
 }
 
 std::unique_ptr<OutFile> Win32Host::CreateFile(const std::string& name) {

@@ -34,6 +34,10 @@ class Win32Host : public Host {
                        const std::vector<std::string>& file_patterns) const override;
   /// "volume serial:file index" of the directory; empty when it cannot be opened.
   std::string DirIdentity(const std::string& dir) const override;
+  /// A Win32TreeReader: each directory read by its whole path in the form no length limits.
+  std::unique_ptr<TreeReader> ReadTree(
+      const std::string& base, const std::string& dir_pattern,
+      const std::vector<std::string>& file_patterns) const override;
   /// A file written beside the target and moved over it when closed.
   std::unique_ptr<OutFile> CreateFile(const std::string& name) override;
 };

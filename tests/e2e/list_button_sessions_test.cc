@@ -48,14 +48,14 @@ click 1545
                          "",
                          {"PRGFILES = $(SRC02)\\tools.prg main.prg $(PS) ", "CFILES = $(CF)"}}}},
         // One script replays on every host: an item path matches with either separator.
-        SessionCase{.name = "ItemPathsMatchWithEitherSeparator",
-                    .script = kToApplicationFiles + R"(select 1542 main.prg lib\tools.prg
+        SessionCase{
+            .name = "ItemPathsMatchWithEitherSeparator",
+            .script = kToApplicationFiles + R"(select 1542 main.prg lib\tools.prg
 click 1544
 )" + kNextToMainFile + kDone,
-                    .written = {{"proj.bc",
-                                 "",
-                                 {"PRGFILES = $(SRC02)\\tools.prg main.prg $(PS) ",
-                                  "CFILES = $(CF)"}}}}),
+            .written = {{"proj.bc",
+                         "",
+                         {"PRGFILES = $(SRC02)\\tools.prg main.prg $(PS) ", "CFILES = $(CF)"}}}}),
     CaseName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "e2e/child_run.h"
+#include "support/deep_dirs.h"
 
 namespace quillet {
 
@@ -21,7 +22,7 @@ int RunChild(const std::string& binary, const std::string& dir, const std::strin
   if (pid == 0) {
     const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    if (out < 0 || err < 0 || !EnterDir(dir)) _exit(126);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     if (vl_architecture.empty()) {

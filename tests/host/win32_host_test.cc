@@ -123,6 +123,50 @@ TEST_F(Win32HostTest, SizesLocalTimesAndDirectoryIdentity) {
   EXPECT_EQ(host.DirIdentity(tmp.path() + "\\missing"), "");
 }
 
+// A walk's reader gives each directory its own attributes and identity, and reaches
+// directories whose whole path is far beyond MAX_PATH.
+TEST_F(Win32HostTest, TreeReaderReadsEachDirectoryWithItsOwnFactsAtAnyDepth) {
+  tmp.WriteFile("a.prg", "");
+  tmp.WriteFile("src/b.c", "");
+  SetAttributes(tmp.path() + "\\src", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY);
+  const std::unique_ptr<TreeReader> reader =
+      host.ReadTree(tmp.path() + "\\", "*", {"*.c", "*.prg"});
+  const WalkRead top = reader->Read("");
+  EXPECT_EQ(top.id, host.DirIdentity(tmp.path()));
+  EXPECT_NE(top.attributes.find('D'), std::string::npos);
+  EXPECT_EQ(NamesOf(top.dirs), (Names{"src"}));
+  EXPECT_EQ(NamesOf(top.files), (Names{"a.prg"}));
+  const WalkRead src = reader->Read("src\\");
+  EXPECT_EQ(src.id, host.DirIdentity(tmp.path() + "\\src"));
+  EXPECT_NE(top.id, src.id);
+  EXPECT_EQ(NamesOf(src.files), (Names{"b.c"}));
+  SetAttributes(tmp.path() + "\\src", FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_TRUE(reader->Read("missing\\").attributes.empty());
+
+  // Twelve levels of 40 characters: a whole path of more than 480 characters.
+  std::wstring deep = L"\\\\?\\" + WideFromAnsi(fs::absolute(tmp.path()).string());
+  std::string rel;
+  for (int level = 0; level < 12; ++level) {
+    const std::string name = std::string(39, 'd') + std::to_string(level % 10);
+    deep += L"\\" + WideFromAnsi(name);
+    rel += name + "\\";
+    ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr)) << level;
+  }
+  HANDLE file = ::CreateFileW((deep + L"\\deep.prg").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  const WalkRead bottom = reader->Read(rel);
+  EXPECT_EQ(NamesOf(bottom.files), (Names{"deep.prg"}));
+  EXPECT_FALSE(bottom.id.empty());
+  // Removed here, bottom up: the scratch directory's removal takes no path that long.
+  DeleteFileW((deep + L"\\deep.prg").c_str());
+  for (int level = 0; level < 12; ++level) {
+    EXPECT_TRUE(RemoveDirectoryW(deep.c_str())) << level;
+    deep.erase(deep.rfind(L'\\'));
+  }
+}
+
 TEST_F(Win32HostTest, NamesTheAnsiCodePageCannotSpellComeMarked) {
   const std::wstring dir = WideFromAnsi(tmp.path());
   // A name in Greek and one with a CJK character: no Western code page spells them.

@@ -57,8 +57,8 @@ void Win32Display::Run(Page& page) {
       if (!fault_) fault_ = std::current_exception();
     }
   });
-  if (dialog.Handle() == nullptr) throw std::runtime_error("the page " + page.Template().key +
-                                                           " cannot be shown");
+  if (dialog.Handle() == nullptr)
+    throw std::runtime_error("the page " + page.Template().key + " cannot be shown");
   page.SetEndListener([&dialog] { dialog.Hide(); });
   Frame opened;
   opened.page = &page;
@@ -102,7 +102,8 @@ void Win32Display::Dispatch(Page& page, const DialogInput& input, std::size_t fr
   // A field typed into writes its value back before anything else happens on the page, so
   // that a button's action always sees what the user typed.
   const int dirty = frames_[frame].dirty_field;
-  if (dirty >= 0 && input.kind != Kind::kEdit && !(input.kind == Kind::kLeave && input.id == dirty)) {
+  if (dirty >= 0 && input.kind != Kind::kEdit &&
+      !(input.kind == Kind::kLeave && input.id == dirty)) {
     frames_[frame].dirty_field = -1;
     feed_.LeaveControl(page, dirty);
     if (page.Ended()) return;
@@ -133,7 +134,8 @@ void Win32Display::Feed(Page& page, const DialogInput& input, std::size_t frame)
       feed_.ChooseOption(page, input.id);
       break;
     case Kind::kEdit:
-      if (feed_.EditField(page, input.id, input.text).empty()) frames_[frame].dirty_field = input.id;
+      if (feed_.EditField(page, input.id, input.text).empty())
+        frames_[frame].dirty_field = input.id;
       break;
     case Kind::kLeave:
       if (input.id == frames_[frame].dirty_field) frames_[frame].dirty_field = -1;
@@ -200,6 +202,20 @@ void Win32Display::ReportWriteFailure(const FileResult& failure) {
 void Win32Display::ShowNotice(const std::string& text) {
   const std::wstring shown = ShownWide(text);
   MessageBoxW(TopWindow(), shown.c_str(), L"Quillet", MB_OK | MB_ICONINFORMATION);
+}
+
+void Win32Display::ShowProgress(const std::string& text) {
+  if (!progress_) {
+    progress_ = std::make_unique<ProgressWindow>();
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  }
+  progress_->ShowText(ShownWide(text));
+}
+
+void Win32Display::EndProgress() {
+  if (!progress_) return;
+  progress_.reset();
+  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
 }
 
 void Win32Display::ReportFault(const std::string& description, const std::string& calls) {

@@ -12,6 +12,7 @@
 #include "toolkit/display.h"
 #include "toolkit/event_feed.h"
 #include "toolkit/win32/page_dialog.h"
+#include "toolkit/win32/progress_window.h"
 
 namespace quillet {
 
@@ -28,6 +29,10 @@ class Win32Display : public Display {
   void ReportWriteFailure(const FileResult& failure) override;
   /// A message box with the notice over the page that takes input.
   void ShowNotice(const std::string& text) override;
+  /// A small window with the text over the pages, and the busy cursor, until EndProgress.
+  void ShowProgress(const std::string& text) override;
+  /// Takes the progress window and the busy cursor away.
+  void EndProgress() override;
   /// The fault report: a message box with the fault and the chain of calls.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
@@ -53,6 +58,7 @@ class Win32Display : public Display {
   std::size_t pages_run_ = 0;
   std::string fault_chain_;
   std::exception_ptr fault_;  // a fault raised inside a window procedure, rethrown by Run
+  std::unique_ptr<ProgressWindow> progress_;  // shown while a long step works
 };
 
 }  // namespace quillet
