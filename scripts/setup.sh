@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Quillet needs on Debian, when it is missing.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev googletest libgmock-dev
+packages=(cmake g++ make pkg-config libgtest-dev googletest libgmock-dev libncurses-dev tmux
   libwxgtk3.2-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
