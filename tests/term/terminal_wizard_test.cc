@@ -1,0 +1,140 @@
+// The real program in a terminal (a tmux pane), driven by keys and mouse presses as a user
+// drives it: what it draws, what it writes (the same as a replay of the same actions), and the
+// terminal given back whole however it ends.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "e2e/session_run.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
+#include "tmux_pane.h"
+
+namespace quillet {
+namespace {
+
+// A project tree: sources at the top and in lib/, resource scripts at the top and in res/.
+// caf\xE7.prg has a name that is not UTF-8; it comes first in the source listing.
+const std::set<std::string> kTreeFiles = {"caf\xE7.prg", "main.prg", "util.prg",    "lib/tools.prg",
+                                          "lib/fast.c",  "Main.rc",  "res/icons.rc"};
+
+void MakeTree(const TempDir& tree) {
+  for (const std::string& file : kTreeFiles) tree.WriteFile(file, "* " + file + "\r\n");
+}
+
+// The pages' titles as the terminal shows them.
+const char kStartTitle[] = " Quillet para Windows ";
+const char kInitTitle[] = "iniciais ";
+const char kOptionsTitle[] = " Opções do Velmor e Paths ";
+const char kFilesTitle[] = " Select Files ";
+const char kMainFileLabel[] = "Selecione Arq";
+
+class TerminalWizard : public ::testing::Test {
+ protected:
+  TerminalWizard() { MakeTree(tree_); }
+
+  /// Starts quillet --terminal with `args` in the test's tree.
+  std::unique_ptr<TmuxPane> Start(int cols, int rows, const std::string& args = "") const {
+    return std::make_unique<TmuxPane>(cols, rows, tree_.path(),
+                                      ShellQuote(QUILLET_BINARY) + " --terminal " + args);
+  }
+
+  /// Replays `script` on a fresh tree: it ends with status 0 and writes what the terminal run
+  /// wrote into the test's tree, byte for byte.
+  void ExpectReplayWritesTheSame(const std::string& script) const {
+    TempDir replayed;
+    MakeTree(replayed);
+    const SessionRun replay = ReplaySession(replayed.path(), logs_.path(), script);
+    ASSERT_EQ(replay.status, 0) << replay.err << script;
+    const std::set<std::string> files = FilesBelow(tree_.path());
+    EXPECT_EQ(files, FilesBelow(replayed.path()));
+    for (const std::string& file : files) {
+      EXPECT_EQ(ReadFile(tree_.path() + "/" + file), ReadFile(replayed.path() + "/" + file))
+          << file;
+    }
+  }
+
+  TempDir tree_;
+  TempDir logs_;
+};
+
+// The actions of the terminal run below, as a session script.
+const char kApplicationActions[] = R"(page 500
+option 506
+click 515
+page 4754
+check 4767
+check 4758
+type 4755 proj
+click 106
+page WIZARD2
+type 4855 C:\fwh
+type 4871 DemoApplicationWithALongName
+check 4857
+type 4865 inc
+click 120
+page 1451
+select 1542 #1 #3
+click 1544
+click 1549
+page 2
+pick 5001 #2
+check 5002
+select 5004 #1
+click 5006
+check 5003
+click 1548
+)";
+
+TEST_F(TerminalWizard, ApplicationWizardWritesWhatItsReplayWrites) {
+  const std::string session = logs_.path() + "/s.session";
+  const auto pane = Start(80, 24, "--record " + ShellQuote(session));
+  ASSERT_TRUE(pane->Await(kStartTitle)) << pane->Screen();
+  // Down chooses the option below; Tab goes on to the buttons, Enter presses "Proximo".
+  pane->Keys({"Down", "Tab", "Tab", "Tab", "Enter"});
+
+  ASSERT_TRUE(pane->Await(kInitTitle)) << pane->Screen();
+  // Alt+F ticks "Use &Fwh"; Shift-Tab goes back through the page to "Recurse", which Space
+  // ticks, and on to the make-file name; from the first field it wraps round to "Proximo".
+  pane->Keys({"M-f", "BTab", "BTab", "BTab", "Space", "BTab", "BTab", "BTab"});
+  pane->Type("proj");
+  pane->Keys({"BTab", "Enter"});
+
+  ASSERT_TRUE(pane->Await(kOptionsTitle)) << pane->Screen();
+  pane->Type("C:\\fwh");
+  pane->Keys({"Tab", "Tab"});
+  // The name field holds 20 characters: what is typed beyond them is cut off.
+  pane->Type("DemoApplicationWithALongName");
+  pane->Keys({"Tab", "Space"});
+  for (int i = 0; i < 8; ++i) pane->Keys({"Tab"});
+  pane->Type("inc");
+  pane->Keys({"Tab", "Tab", "Tab", "Enter"});
+
+  ASSERT_TRUE(pane->Await(kFilesTitle)) << pane->Screen();
+  // The name that is not UTF-8 is shown escaped.
+  EXPECT_TRUE(pane->Await("caf\\xE7.prg")) << pane->Screen();
+  pane->Keys({"Space", "Down", "Down", "Space", "M-s", "M-n"});
+
+  ASSERT_TRUE(pane->Await(kMainFileLabel)) << pane->Screen();
+  // The mouse: a press opens the drop-down list, Down and Enter pick its second entry.
+  ASSERT_TRUE(pane->ClickText("main.prg") || pane->ClickText("caf\\xE7.prg"));
+  pane->Keys({"Down", "Enter"});
+  ASSERT_TRUE(pane->Await("util.prg")) << pane->Screen();
+  ASSERT_TRUE(pane->ClickText("Usa Recursos"));
+  ASSERT_TRUE(pane->Await("[x] Usa Recursos")) << pane->Screen();
+  ASSERT_TRUE(pane->ClickText("Main.rc"));
+  ASSERT_TRUE(pane->ClickText("Selecionar"));
+  ASSERT_TRUE(pane->ClickText("Estilo WinXp"));
+  ASSERT_TRUE(pane->Await("[x] Estilo WinXp")) << pane->Screen();
+  ASSERT_TRUE(pane->ClickText("Gen Save"));
+  ASSERT_EQ(pane->AwaitExit(), 0) << pane->Screen();
+
+  EXPECT_NE(ReadFile(tree_.path() + "/proj.bc").value_or("").find("caf\xE7.prg"),
+            std::string::npos);
+  ExpectReplayWritesTheSame(kApplicationActions);
+  ExpectReplayWritesTheSame(ReadFile(session).value_or(""));
+}
+
+}  // namespace
+}  // namespace quillet
