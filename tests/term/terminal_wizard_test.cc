@@ -3,6 +3,8 @@
 // terminal given back whole however it ends.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -134,6 +136,65 @@ TEST_F(TerminalWizard, ApplicationWizardWritesWhatItsReplayWrites) {
             std::string::npos);
   ExpectReplayWritesTheSame(kApplicationActions);
   ExpectReplayWritesTheSame(ReadFile(session).value_or(""));
+}
+
+// Esc and Ctrl-C end the wizard with nothing written, on the start page and on a later page.
+TEST_F(TerminalWizard, EscAndCtrlCEndWithNothingWritten) {
+  for (const char* key : {"Escape", "C-c"}) {
+    for (const bool later_page : {false, true}) {
+      const auto pane = Start(80, 24);
+      ASSERT_TRUE(pane->Await(kStartTitle)) << pane->Screen();
+      if (later_page) {
+        pane->Keys({"Tab", "Tab", "Tab", "Enter"});
+        ASSERT_TRUE(pane->Await(kInitTitle)) << pane->Screen();
+      }
+      pane->Keys({key});
+      EXPECT_EQ(pane->AwaitExit(), 0) << key << "\n" << pane->Screen();
+      EXPECT_EQ(FilesBelow(tree_.path()), kTreeFiles) << key;
+    }
+  }
+}
+
+// However the program ends, the pane is back in its normal mode: the normal screen, no mouse
+// reports, the cursor keys in their normal mode and the cursor shown.
+TEST_F(TerminalWizard, TheTerminalIsGivenBackWhole) {
+  const char kNormalModes[] = "0 0 0 1";
+  const std::string modes =
+      "#{alternate_on} #{mouse_any_flag} #{keypad_cursor_flag} #{cursor_flag}";
+  for (const char* signal : {"", "TERM", "INT", "HUP", "SEGV"}) {
+    const std::string pid_file = logs_.path() + "/pid";
+    const auto pane = std::make_unique<TmuxPane>(
+        80, 24, tree_.path(),
+        "sh -c 'echo $$ >" + pid_file + "; exec " + std::string(QUILLET_BINARY) + " --terminal'");
+    ASSERT_TRUE(pane->Await(kStartTitle)) << pane->Screen();
+    EXPECT_NE(pane->Format(modes), kNormalModes) << "the wizard runs in its own modes";
+    if (*signal == '\0') {
+      pane->Keys({"Escape"});
+    } else {
+      const std::string pid = ReadFile(pid_file).value_or("");
+      ASSERT_EQ(std::system(("kill -" + std::string(signal) + " " + pid).c_str()), 0);
+    }
+    ASSERT_TRUE(pane->AwaitExit().has_value()) << signal;
+    EXPECT_EQ(pane->Format(modes), kNormalModes) << signal;
+    EXPECT_EQ(pane->Screen().find("Quillet para Windows"), std::string::npos) << signal;
+  }
+}
+
+// A resize lays the page out again; below 80x24 the page asks for a larger terminal.
+TEST_F(TerminalWizard, AResizeLaysThePageOutAgain) {
+  const auto pane = Start(120, 40);
+  ASSERT_TRUE(pane->Await(kStartTitle)) << pane->Screen();
+  // At 120x40 the start page (81x30 cells) is drawn unscaled, centred.
+  EXPECT_EQ(pane->Lines().at(5).find("\u250C"), 19u) << pane->Screen();
+  pane->Resize(70, 20);
+  ASSERT_TRUE(pane->Await("at least 80x24")) << pane->Screen();
+  pane->Resize(80, 24);
+  ASSERT_TRUE(pane->Await(kStartTitle)) << pane->Screen();
+  const std::vector<std::string> lines = pane->Lines();
+  EXPECT_EQ(lines.front().rfind("\u250C", 0), 0u) << pane->Screen();
+  EXPECT_NE(lines.back().find("\u2518"), std::string::npos) << pane->Screen();
+  pane->Keys({"Escape"});
+  EXPECT_EQ(pane->AwaitExit(), 0);
 }
 
 }  // namespace
