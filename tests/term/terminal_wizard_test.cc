@@ -138,6 +138,45 @@ TEST_F(TerminalWizard, ApplicationWizardWritesWhatItsReplayWrites) {
   ExpectReplayWritesTheSame(ReadFile(session).value_or(""));
 }
 
+// A library whose sources are chosen with the folder chooser: browsed with the arrows, chosen
+// with Enter. The recorded session replays to the same make file.
+TEST_F(TerminalWizard, LibraryWizardWithTheFolderChooser) {
+  const std::string session = logs_.path() + "/s.session";
+  const auto pane = Start(120, 40, "--record " + ShellQuote(session));
+  ASSERT_TRUE(pane->Await(kStartTitle)) << pane->Screen();
+  pane->Keys({"Tab", "Tab", "Tab", "Enter"});
+
+  ASSERT_TRUE(pane->Await(kInitTitle)) << pane->Screen();
+  pane->Type("mylib");
+  pane->Keys({"Tab", "Tab", "Enter"});
+  ASSERT_TRUE(pane->Await("Enter choose")) << pane->Screen();
+  // ".", "..", then the folders: lib/ is the third entry.
+  EXPECT_TRUE(pane->Await("lib/")) << pane->Screen();
+  pane->Keys({"Down", "Down", "Enter"});
+  ASSERT_TRUE(pane->Await(tree_.path() + "/lib")) << pane->Screen();
+  // The templates' mnemonics: Alt+G chooses "&Gcc".
+  pane->Keys({"M-g"});
+  ASSERT_TRUE(pane->Await("(*) Gcc")) << pane->Screen();
+  ASSERT_TRUE(pane->ClickText("Proximo"));
+
+  ASSERT_TRUE(pane->Await(kOptionsTitle)) << pane->Screen();
+  ASSERT_TRUE(pane->ClickText("Proximo"));
+  ASSERT_TRUE(pane->Await(kFilesTitle)) << pane->Screen();
+  ASSERT_TRUE(pane->Await("main.prg")) << pane->Screen();
+  // "S&elect All", then "&Done".
+  pane->Keys({"M-e", "M-d"});
+  ASSERT_EQ(pane->AwaitExit(), 0) << pane->Screen();
+
+  const std::string script = ReadFile(session).value_or("");
+  for (const std::string lines :
+       {"\nclick 4757\nfolder " + tree_.path() + "/lib\n", std::string("\noption 4766\n"),
+        std::string("\nclick 1546\nclick 1548\n")}) {
+    EXPECT_NE(script.find(lines), std::string::npos) << lines << " is not in\n" << script;
+  }
+  EXPECT_TRUE(ReadFile(tree_.path() + "/mylib.gc").has_value());
+  ExpectReplayWritesTheSame(script);
+}
+
 // Esc and Ctrl-C end the wizard with nothing written, on the start page and on a later page.
 TEST_F(TerminalWizard, EscAndCtrlCEndWithNothingWritten) {
   for (const char* key : {"Escape", "C-c"}) {
