@@ -7,6 +7,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/session_run.h"
 #include "support/files.h"
@@ -175,6 +177,59 @@ TEST_F(TerminalWizard, LibraryWizardWithTheFolderChooser) {
   }
   EXPECT_TRUE(ReadFile(tree_.path() + "/mylib.gc").has_value());
   ExpectReplayWritesTheSame(script);
+}
+
+// Every page of an application drawn at the smallest size and at a large one: the page framed
+// and centred within the pane, its texts in their cells, the focus in reverse video, the
+// About box over the start page.
+TEST_F(TerminalWizard, EveryPageIsDrawn) {
+  for (const auto [cols, rows] : {std::pair{80, 24}, std::pair{120, 40}}) {
+    SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
+    const auto pane = Start(cols, rows);
+    const auto expect_framed = [&](const char* title) {
+      ASSERT_TRUE(pane->Await(title)) << pane->Screen();
+      const std::vector<std::string> lines = pane->Lines();
+      ASSERT_EQ(lines.size(), static_cast<std::size_t>(rows));
+      for (const std::string& line : lines) {
+        int cells = 0;
+        for (const char c : line) cells += (c & 0xC0) != 0x80 ? 1 : 0;
+        EXPECT_LE(cells, cols) << line;
+      }
+    };
+    expect_framed(kStartTitle);
+    EXPECT_TRUE(pane->Await("(*) Criar uma nova")) << pane->Screen();
+    EXPECT_TRUE(pane->Await("[ Proximo ]")) << pane->Screen();
+    // The About box lies over the start page, which shows around it.
+    pane->Keys({"Tab", "Enter"});
+    expect_framed(" About Quillet for Windows ");
+    EXPECT_TRUE(pane->Await("Bem vindo")) << pane->Screen();
+    bool ok_focused = false;
+    // The button's row: reverse video from its bracket on (its letter O is underlined).
+    for (const std::string& line : pane->StyledLines()) {
+      ok_focused = ok_focused || (line.find("\033[7m[ ") != std::string::npos &&
+                                  line.find("K ]") != std::string::npos);
+    }
+    EXPECT_TRUE(ok_focused) << pane->Screen();
+    pane->Keys({"Enter"});
+    ASSERT_TRUE(pane->Await("(*) Criar uma nova")) << pane->Screen();
+    EXPECT_EQ(pane->Screen().find("About Quillet"), std::string::npos);
+    // The focus is back on "Sobre"; Shift-Tab goes back to the options.
+    pane->Keys({"BTab", "Down", "Tab", "Tab", "Tab", "Enter"});
+    expect_framed(kInitTitle);
+    EXPECT_TRUE(pane->Await("[ ] Use Fwh")) << pane->Screen();
+    EXPECT_TRUE(pane->Await("(*) Win32")) << pane->Screen();
+    pane->Keys({"BTab", "Enter"});
+    expect_framed(kOptionsTitle);
+    EXPECT_TRUE(pane->Await("[ ] Info. Debug")) << pane->Screen();
+    pane->Keys({"BTab", "Enter"});
+    expect_framed(kFilesTitle);
+    EXPECT_TRUE(pane->Await("main.prg")) << pane->Screen();
+    pane->Keys({"M-n"});
+    ASSERT_TRUE(pane->Await(kMainFileLabel)) << pane->Screen();
+    EXPECT_TRUE(pane->Await("[ ] Usa Recursos")) << pane->Screen();
+    pane->Keys({"Escape"});
+    EXPECT_EQ(pane->AwaitExit(), 0);
+  }
 }
 
 // Esc and Ctrl-C end the wizard with nothing written, on the start page and on a later page.
