@@ -4,11 +4,11 @@
 namespace quillet {
 
 TQuillet::TQuillet()
-    : cObj("obj" + Blanks(40)),
-      cUserdef(Blanks(200)),
-      cUserInclude(Blanks(200)),
-      cFMC(Blanks(200)),
-      cAppLibName(Blanks(20)) {}
+    : cObj(Pad("obj", kObjWidth)),
+      cUserdef(Blanks(kUserdefWidth)),
+      cUserInclude(Blanks(kUserIncludeWidth)),
+      cFMC(Blanks(kFMCWidth)),
+      cAppLibName(Blanks(kAppLibNameWidth)) {}
 
 TQuillet& TQuillet::Reset() {
   // Emptied in place: every holder of these lists sees them empty.

@@ -2,6 +2,7 @@
 // whose members the pages read and write directly.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,13 @@ struct Rule {
 
 class TQuillet {
  public:
+  // The widths of the texts the pages edit in place (blank-padded to them).
+  static constexpr std::size_t kObjWidth = 43;
+  static constexpr std::size_t kUserdefWidth = 200;
+  static constexpr std::size_t kUserIncludeWidth = 200;
+  static constexpr std::size_t kFMCWidth = 200;
+  static constexpr std::size_t kAppLibNameWidth = 20;
+
   /// A new record with the delivered defaults (the widths the pages edit in place).
   TQuillet();
   TQuillet(const TQuillet&) = delete;
@@ -64,9 +72,9 @@ class TQuillet {
   bool lmini = false;
   std::string cMakefile;
   bool lExternalLib = false;
-  std::string cObj;          // 43 wide
-  std::string cUserdef;      // 200 wide
-  std::string cUserInclude;  // 200 wide
+  std::string cObj;
+  std::string cUserdef;
+  std::string cUserInclude;
   bool lGenppo = false;
   bool lCompMod = false;
   bool lAutomemvar = false;
@@ -74,8 +82,8 @@ class TQuillet {
   bool ldebug = false;
   bool lSupressline = false;
   std::string StartPath;
-  std::string cFMC;         // 200 wide
-  std::string cAppLibName;  // 20 wide
+  std::string cFMC;
+  std::string cAppLibName;
   std::string cOs;
   std::string cTopfile;
   List<std::string> aOut;

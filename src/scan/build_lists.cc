@@ -1,5 +1,6 @@
 #include "scan/build_lists.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "host/text.h"
@@ -62,18 +63,21 @@ void FillBuildLists(const List<std::string>& prgs, const List<std::string>& c_so
       project.aObjsc);
 }
 
-// Moves the main file to the front: the first element equal to it but for letter case goes,
-// and the main file, as written in cTopfile, stands at position 1.
+// Moves the main file to the front. The element equal to it moves, so that a namesake in other
+// letter case (MAIN.PRG beside main.prg) keeps its place; when none is equal, the first element
+// equal but for letter case goes and the main file, as written in cTopfile, stands at position 1.
 void MainFileFirst(const List<std::string>& paths, const std::string& top) {
   if (top.empty()) return;
-  const std::string wanted = Lower(top);
   std::vector<std::string>& items = paths.Items();
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (Lower(*it) != wanted) continue;
-    items.erase(it);
-    items.insert(items.begin(), top);
-    return;
+  auto it = std::find(items.begin(), items.end(), top);
+  if (it == items.end()) {
+    const std::string wanted = Lower(top);
+    it = std::find_if(items.begin(), items.end(),
+                      [&](const std::string& item) { return Lower(item) == wanted; });
   }
+  if (it == items.end()) return;
+  items.erase(it);
+  items.insert(items.begin(), top);
 }
 
 }  // namespace

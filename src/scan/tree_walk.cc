@@ -13,10 +13,11 @@ std::string SubDirPattern(const Host& host) {
   return host.IsLinux() ? "*" : "*.";
 }
 
-// The walk enters a directory whose attributes begin with "D" (so not a read-only "RD") and whose
-// name neither begins with "." (".", "..", ".svn") nor holds a control character.
+// The walk enters a directory whose attributes hold "D", read-only ("RD") or not, and whose name
+// neither begins with "." (".", "..", ".svn") nor holds a control character. Hidden and system
+// directories never reach it: the listing leaves them out.
 bool Enters(const DirEntry& entry) {
-  return PrefixEquals(entry.attributes, "D") && !PrefixEquals(entry.name, ".") &&
+  return entry.attributes.find('D') != std::string::npos && !PrefixEquals(entry.name, ".") &&
          IsListableName(entry.name);
 }
 

@@ -20,7 +20,7 @@ std::string RelativeDir(const std::string& path, const std::string& base);
 bool IsListableName(std::string_view name);
 
 /// The directory paths (dir + name + separator) of the sub-directories of `dir` that the walk
-/// enters, in the host's order: not read-only, not hidden, name not beginning with ".".
+/// enters, in the host's order: read-only or not, not hidden, name not beginning with ".".
 List<std::string> GETDIRS(const std::string& dir);
 
 /// A directory reached by the walk, with those of its files that matched the walk's file patterns.

@@ -2,6 +2,7 @@
 // and what the pages' callbacks do.
 #include "toolkit/page.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -119,9 +120,10 @@ void Page::AttachOptionGroup(const std::vector<int>& ids, int& choice, EnableRul
   choice = 1;
 }
 
-void Page::AttachTextField(int id, std::string& value, EnableRule rule) {
+void Page::AttachTextField(int id, std::string& value, std::size_t width, EnableRule rule) {
   Control& control = Attach(id, ControlKind::kTextField);
   control.bound = &value;
+  control.declared = width;
   control.rule = std::move(rule);
   ReloadField(id);
 }
@@ -172,8 +174,10 @@ void Page::EvaluateRules() {
 void Page::ReloadField(int id) {
   Control& control = Expect(id, ControlKind::kTextField);
   if (control.bound == nullptr) Fault(*template_, id, "is not bound to a value");
-  control.field = *control.bound;
-  control.width = control.field.size();
+  // A value trimmed since the page was last built takes its declared width again, so that the
+  // user can type as much as on the first visit; a longer value is shown whole.
+  control.width = std::max(control.declared, control.bound->size());
+  control.field = Pad(*control.bound, control.width);
 }
 
 void Page::SetItems(int id, List<std::string> items) {

@@ -33,6 +33,7 @@ struct Control {
   std::string* bound = nullptr;  // text field binding
   std::string field;             // text field: the text being edited (always `width` long)
   std::size_t width = 0;         // text field: characters it holds
+  std::size_t declared = 0;      // text field: the width its bound text is declared with
   List<std::string> items;       // list box items / combo box entries (the control's own copy)
   std::vector<bool> selected;    // list box: selection flag per item
   int* position = nullptr;       // combo box: 1-based position of the entry shown (0: none)
@@ -64,8 +65,9 @@ class Page {
   void AttachCheckBox(int id, bool& value, Action on_change = {}, EnableRule rule = {});
   /// Option group of `ids` bound to `choice` (1-based position in ids); sets choice to 1.
   void AttachOptionGroup(const std::vector<int>& ids, int& choice, EnableRule rule = {});
-  /// Text field bound to `value`; it holds as many characters as the value has now.
-  void AttachTextField(int id, std::string& value, EnableRule rule = {});
+  /// Text field bound to `value`, a text declared `width` wide: the field holds that many
+  /// characters (more when the value is longer), however much a consumer trimmed the value.
+  void AttachTextField(int id, std::string& value, std::size_t width, EnableRule rule = {});
   /// Multiple-selection list box showing `items` (no item selected).
   void AttachListBox(int id, List<std::string> items, Action on_change = {}, EnableRule rule = {});
   /// Drop-down-list combo box of `entries`, showing the entry at `position`.
@@ -81,7 +83,7 @@ class Page {
   void SetTitle(std::string title);
   /// Re-evaluates every enabling rule.
   void EvaluateRules();
-  /// Reloads a text field from its bound value; the field now holds that many characters.
+  /// Reloads a text field from its bound value, blank-padded to the field's declared width.
   void ReloadField(int id);
   /// Makes `items` the items of list box `id`, none selected.
   void SetItems(int id, List<std::string> items);

@@ -12,7 +12,7 @@ namespace quillet {
 namespace {
 
 // Controls of template WIZARD2. The buttons' template texts do not match what they do:
-// 4512 is shown as "cancel" and does nothing, 119 leads back, 120 leads on.
+// 4512 is shown as "cancel" and ends the wizard, 119 leads back, 120 leads on.
 enum CompilerOptionsId {
   kGuiPathField = 4855,
   kObjField = 4856,
@@ -26,7 +26,7 @@ enum CompilerOptionsId {
   kExternalLibBox = 4863,
   kUserDefField = 4864,
   kUserIncludeField = 4865,
-  kInertButton = 4512,
+  kCancelButton = 4512,
   kPrevButton = 119,
   kNextButton = 120,
 };
@@ -41,10 +41,10 @@ void VLOPTS(TQuillet& project) {
   page.AttachStatic(4870, LoadText(21));
   page.AttachStatic(4869, LoadText(29));
   // The GUI library cannot change on this page, so the field keeps its state while it is open.
-  page.AttachTextField(kGuiPathField, project.cFMC,
+  page.AttachTextField(kGuiPathField, project.cFMC, TQuillet::kFMCWidth,
                        [&] { return project.lFwh || project.lmini || project.lCw; });
-  page.AttachTextField(kObjField, project.cObj);
-  page.AttachTextField(kNameField, project.cAppLibName);
+  page.AttachTextField(kObjField, project.cObj, TQuillet::kObjWidth);
+  page.AttachTextField(kNameField, project.cAppLibName, TQuillet::kAppLibNameWidth);
   page.AttachCheckBox(kAutomemvarBox, project.lAutomemvar);
   page.AttachCheckBox(kVarIsMemvarBox, project.lvarismemvar);
   page.AttachCheckBox(kDebugBox, project.ldebug);
@@ -52,8 +52,8 @@ void VLOPTS(TQuillet& project) {
   page.AttachCheckBox(kPreprocessedBox, project.lGenppo);
   page.AttachCheckBox(kModuleOnlyBox, project.lCompMod);
   page.AttachCheckBox(kExternalLibBox, project.lExternalLib, {}, [&] { return !project.lLibrary; });
-  page.AttachTextField(kUserDefField, project.cUserdef);
-  page.AttachTextField(kUserIncludeField, project.cUserInclude);
+  page.AttachTextField(kUserDefField, project.cUserdef, TQuillet::kUserdefWidth);
+  page.AttachTextField(kUserIncludeField, project.cUserInclude, TQuillet::kUserIncludeWidth);
   page.AttachButton(
       kPrevButton,
       [&] {
@@ -61,7 +61,9 @@ void VLOPTS(TQuillet& project) {
         OpenNext([&project] { NEWLIBAPP(TheProjectSlot(), project.lLibrary); });
       },
       LoadText(31));
-  page.AttachButton(kInertButton, {}, "cancel");
+  // Ends the wizard as Esc does: nothing is written, and no object directory is made.
+  page.AttachButton(
+      kCancelButton, [&] { page.End(); }, "cancel");
   page.AttachButton(
       kNextButton,
       [&] {

@@ -1,7 +1,10 @@
 #include "wizard/file_selection_page.h"
 
+#include <vector>
+
 #include "scan/build_lists.h"
 #include "scan/listings.h"
+#include "scan/object_collisions.h"
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
 #include "wizard/compiler_options_page.h"
@@ -43,15 +46,19 @@ void AttachApplicationButtons(Page& page, SelectionBoxes& boxes, TQuillet& proje
 }
 
 void AttachLibraryButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) {
-  // Prev leaves aOut as it was; only Done stores the selection (through BUILDLIBFILES).
+  // Prev stores the selection as the application's Prev does, so that a list the page started
+  // of its own (aOut empty, or Remove All) is shown again on the next visit.
   page.AttachButton(kLibPrevButton, [&] {
     page.End();
+    project.aOut = boxes.Selection();
     OpenNext([&project] { VLOPTS(project); });
   });
   page.AttachButton(kLibDoneButton, [&] {
     page.End();
     BUILDLIBFILES(boxes.Selection(), project);
-    ReportWriteResult(project.WriteLibMakeFile());
+    // Taken before the writer rewrites the build lists with the directory macros.
+    const std::vector<ObjectCollision> collisions = CollidingObjects(project);
+    ReportMakeFileResult(project.WriteLibMakeFile(), collisions);
   });
 }
 

@@ -68,8 +68,8 @@ void NEWLIBAPP(ProjectSlot& slot, bool library) {
   Page page("4754", LoadText(11));
   page.AttachStatic(kMakeFileLabel, LoadText(15));
   page.AttachStatic(kStartPathLabel, LoadText(16));
-  page.AttachTextField(kMakeFileField, project.cMakefile);
-  page.AttachTextField(kStartPathField, project.StartPath);
+  page.AttachTextField(kMakeFileField, project.cMakefile, kFieldWidth);
+  page.AttachTextField(kStartPathField, project.StartPath, kFieldWidth);
   page.AttachPictureButton(kFolderButton, "BMPFOL", [&] {
     const std::string chosen = page.ChooseFolder("Select Directory...");
     // Cancelled: the current directory as the host gives it, without drive or leading separator.

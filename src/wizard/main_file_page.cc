@@ -1,11 +1,13 @@
 #include "wizard/main_file_page.h"
 
 #include <string>
+#include <vector>
 
 #include "host/text.h"
 #include "resources/text_table.h"
 #include "scan/build_lists.h"
 #include "scan/listings.h"
+#include "scan/object_collisions.h"
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
 #include "wizard/file_selection_page.h"
@@ -59,7 +61,9 @@ void WriteApplication(TQuillet& project, List<std::string> chosen, bool xp_style
   }
   project.aRes = chosen;
   BUILDFILES(project.aOut, project);
-  ReportWriteResult(project.WriteMakeFile());
+  // Taken before the writer rewrites the build lists with the directory macros.
+  const std::vector<ObjectCollision> collisions = CollidingObjects(project);
+  ReportMakeFileResult(project.WriteMakeFile(), collisions);
 }
 
 }  // namespace

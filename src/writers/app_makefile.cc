@@ -47,12 +47,20 @@ std::string ProjectLine(const TQuillet& project, ToolChain chain) {
   return "PROJECT = " + Trim(project.cAppLibName) + ".exe $(PR) ";
 }
 
+// The resource scripts in lower case, each followed by a blank (RESFILES), and the compiled
+// resources they give (RESDEPEN): only a script's own ".rc" extension becomes ".res", so a
+// directory such as "my.rc.d/" keeps its name.
 void WriteResourceLines(TQuillet& project) {
-  std::string resources;
-  for (const std::string& script : project.aRes) resources += script + " ";
-  resources = Lower(resources);
-  PutLine(project.nLinkHandle.get(), "RESFILES = " + resources);
-  PutLine(project.nLinkHandle.get(), "RESDEPEN = " + ReplaceAll(resources, ".rc", ".res"));
+  std::string scripts;
+  std::string compiled;
+  for (const std::string& script : project.aRes) {
+    const std::string lower = Lower(script);
+    scripts += lower + " ";
+    const bool rc = lower.ends_with(".rc");
+    compiled += (rc ? lower.substr(0, lower.size() - 3) + ".res" : lower) + " ";
+  }
+  PutLine(project.nLinkHandle.get(), "RESFILES = " + scripts);
+  PutLine(project.nLinkHandle.get(), "RESDEPEN = " + compiled);
 }
 
 void WriteLibraryLine(TQuillet& project, ToolChain chain, const RuntimeLibraries& libs) {

@@ -113,9 +113,8 @@ esc
         SessionCase{.name = "EscClosesOnlyTheAboutBox",
                     .script = "page 500\nclick 513\npage 6\nesc\npage 500\nesc\n"},
         SessionCase{.name = "EscOnInitOptions", .script = kToInitOptions + "esc\n"},
-        SessionCase{
-            .name = "InertCancelOnCompilerOptions",
-            .script = kToInitOptions + "click 106\npage WIZARD2\nclick 4512\npage WIZARD2\nesc\n"},
+        SessionCase{.name = "CancelOnCompilerOptions",
+                    .script = kToInitOptions + "click 106\npage WIZARD2\nclick 4512\n"},
         SessionCase{.name = "FileSelectionCancel",
                     .script = kToApplicationFiles + "select 1542 main.prg\nclick 1544\n" + kDone},
         SessionCase{.name = "EscOnMainFilePage",
@@ -196,17 +195,18 @@ click 1545
 )" + kLibraryPrevNextDone,
                     .written = {{"shared.bc", "", {"PRGFILES = main.prg $(PS) "}}}},
         SessionCase{
-            .name = "RemoveAllLeavesAOut",
+            .name = "LibraryPrevStoresTheListRemoveAllStarted",
             .script = kApplicationSelectionToLibrary +
-                      R"(# Remove All starts a new list; the library's Prev does not store it
+                      R"(# Remove All starts a new list; the library's Prev stores it in aOut
 page 1541
 click 1547
 select 1542 lib/tools.prg
 click 1544
 )" + kLibraryPrevNextDone,
-            .written = {{"shared.bc", "", {"PRGFILES = main.prg util.prg $(PS) "}}}},
-        SessionCase{.name = "LibraryPrevForgetsANewSelection",
-                    .script = kToLibraryInitOptions + R"(type 4755 lib
+            .written = {{"shared.bc", "", {"PRGFILES = $(SRC02)\\tools.prg $(PS) "}}}},
+        SessionCase{
+            .name = "LibraryPrevKeepsANewSelection",
+            .script = kToLibraryInitOptions + R"(type 4755 lib
 click 106
 page WIZARD2
 click 120
@@ -214,7 +214,43 @@ page 1541
 select 1542 main.prg
 click 1544
 )" + kLibraryPrevNextDone,
-                    .written = {{"lib.bc", "", {"OBJFILES = $(OB) ", "PRGFILES = $(PS)"}}}}),
+            .written = {{"lib.bc",
+                         "",
+                         {"OBJFILES = $(OBJ)\\main.obj $(OB) ", "PRGFILES = main.prg $(PS) "}}}}),
+    CaseName);
+
+// A record text that the directory macros trimmed is edited again within its declared width:
+// the object directory takes a longer name on a later visit, and a name after being emptied.
+INSTANTIATE_TEST_SUITE_P(
+    LaterVisits, SessionTest,
+    ::testing::Values(
+        SessionCase{
+            .name = "LongerObjectDirectory",
+            .script = kToApplicationFiles + R"(click 1550
+page WIZARD2
+type 4856 objects
+click 120
+page 1451
+select 1542 main.prg
+click 1544
+)" + kNextToMainFile + kDone,
+            .written = {{"proj.bc", "", {"OBJ = objects ", "OBJFILES = $(OBJ)\\main.obj $(OB) "}}}},
+        SessionCase{
+            .name = "ObjectDirectoryEmptiedThenTyped",
+            .script = kToApplicationFiles + R"(click 1550
+page WIZARD2
+type 4856 ""
+click 120
+page 1451
+click 1550
+page WIZARD2
+type 4856 out
+click 120
+page 1451
+select 1542 main.prg
+click 1544
+)" + kNextToMainFile + kDone,
+            .written = {{"proj.bc", "", {"OBJ = out ", "OBJFILES = $(OBJ)\\main.obj $(OB) "}}}}),
     CaseName);
 
 // Script forms the user may write: quoted tokens, comments, positions, template names in any

@@ -1,4 +1,5 @@
-// The main file page: the main file shown is the one used, resource scripts, XP style.
+// The main file page: the main file shown is the one used and leads the build lists, resource
+// scripts, XP style.
 #include <string>
 
 #include "e2e/session_cases.h"
@@ -66,7 +67,20 @@ check 5003
                         {"proj.bc",
                          "",
                          {"RESFILES = main.rc tmpwinxp.rc ", "RESDEPEN = main.res tmpwinxp.res "}}},
-            .tree = With(kAppTree, "tmpwinxp.rc")}),
+            .tree = With(kAppTree, "tmpwinxp.rc")},
+        SessionCase{.name = "OnlyTheResourceExtensionChanges",
+                    .script = kToApplicationFiles + kNextToMainFile +
+                              "check 5002\nselect 5004 my.rc.d/app.rc\nclick 5006\n" + kDone,
+                    .written = {{"proj.bc",
+                                 "",
+                                 {"RESFILES = my.rc.d/app.rc ", "RESDEPEN = my.rc.d/app.res "}}},
+                    .tree = With(kAppTree, "my.rc.d/app.rc")},
+        // On a host where letter case counts, the chosen main file moves and its namesake stays.
+        SessionCase{.name = "MainFileBesideANamesakeInOtherCase",
+                    .script = kToApplicationFiles + "click 1546\n" + kNextToMainFile +
+                              "pick 5001 main.prg\n" + kDone,
+                    .written = {{"proj.bc", "", {"PRGFILES = main.prg MAIN.PRG util.prg $(PS) "}}},
+                    .tree = {"MAIN.PRG", "main.prg", "util.prg"}}),
     CaseName);
 
 }  // namespace

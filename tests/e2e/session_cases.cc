@@ -1,6 +1,7 @@
 #include "e2e/session_cases.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <set>
@@ -47,7 +48,10 @@ TEST_P(SessionTest, LeavesTheExpectedFiles) {
     }
   }
 
+  for (const std::string& dir : c.read_only) chmod((tree.path() + "/" + dir).c_str(), 0555);
   const SessionRun run = ReplaySession(tree.path(), scripts.path(), c.script, c.vl_architecture);
+  // Writable again, so that the tree can be removed.
+  for (const std::string& dir : c.read_only) chmod((tree.path() + "/" + dir).c_str(), 0755);
 
   EXPECT_EQ(run.status, c.status) << run.err;
   if (c.fails_at_last_line) {

@@ -48,6 +48,7 @@ struct SessionCase {
   bool fails_at_last_line = false;        // a replay error, named at the script's last line
   std::vector<std::string> tree = kAppTree;
   std::string vl_architecture = {};
+  std::vector<std::string> read_only = {};  // directories of the tree without write permission
 };
 
 /// A run that the script's last line stops with a replay error (status 2), showing `reports`;

@@ -55,6 +55,10 @@ TEST_F(BuildListsTest, MainFileMatchesWithoutLetterCaseAndKeepsItsSpelling) {
   EXPECT_EQ(project_.aPrgs.Items(), (Texts{"MAIN.PRG", "a.prg", "b.prg"}));
   EXPECT_EQ(project_.aObjs.Items(), (Texts{"obj\\MAIN.obj", "obj\\a.obj", "obj\\b.obj"}));
 
+  project_.cTopfile = "main.prg";  // the equal element moves; its namesake keeps its place
+  BUILDFILES(List<std::string>{"util.prg", "main.prg", "MAIN.PRG"}, project_);
+  EXPECT_EQ(project_.aPrgs.Items(), (Texts{"main.prg", "MAIN.PRG", "util.prg"}));
+
   project_.cTopfile = "";  // no main file: sorted order
   BUILDFILES(List<std::string>{"b.prg", "main.prg", "a.prg"}, project_);
   EXPECT_EQ(project_.aPrgs.Items(), (Texts{"a.prg", "b.prg", "main.prg"}));

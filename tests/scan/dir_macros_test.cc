@@ -125,8 +125,8 @@ TEST_F(DirMacrosTest, WalkIsBreadthFirstInTheHostsOrder) {
                                                                  {"SRC05", "src\\a\\", false}}));
 }
 
-TEST_F(DirMacrosTest, WalkLeavesOutWhatItMustNotEnter) {
-  host_.AddDir("doc", "RD");           // read-only, with everything below it
+TEST_F(DirMacrosTest, WalkEntersReadOnlyDirectoriesAndLeavesOutWhatItMustNot) {
+  host_.AddDir("doc", "RD");           // read-only: walked, with everything below it
   host_.AddFile("doc\\inner\\x.prg");  // parents made as plain directories
   host_.AddDir("arch", "DA");
   host_.AddDir("packed", "DC");
@@ -139,8 +139,11 @@ TEST_F(DirMacrosTest, WalkLeavesOutWhatItMustNotEnter) {
   host_.AddDir("tab\tname");
   host_.AddDir("del\x7fname");
   EXPECT_EQ(Macros(GETSOURCEDIRMACROS()),
-            (std::vector<DirMacro>{
-                {"SRC01", "", false}, {"SRC02", "arch\\", false}, {"SRC03", "packed\\", false}}));
+            (std::vector<DirMacro>{{"SRC01", "", false},
+                                   {"SRC02", "doc\\", false},
+                                   {"SRC03", "arch\\", false},
+                                   {"SRC04", "packed\\", false},
+                                   {"SRC05", "doc\\inner\\", false}}));
 }
 
 TEST_F(DirMacrosTest, RootOfADriveListsNothingBelowIt) {
@@ -173,7 +176,7 @@ TEST_F(DirMacrosTest, GetdirsGivesPathsOfEnteredSubDirectories) {
   host_.AddDir("src\\ro", "RD");
   host_.AddFile("src\\noext");  // a file matches "*." but is no directory
   EXPECT_EQ(GETDIRS("\\work\\proj\\src\\").Items(),
-            (std::vector<std::string>{"\\work\\proj\\src\\sub\\"}));
+            (std::vector<std::string>{"\\work\\proj\\src\\sub\\", "\\work\\proj\\src\\ro\\"}));
   EXPECT_TRUE(GETDIRS("\\work\\proj\\missing\\").Empty());
 }
 

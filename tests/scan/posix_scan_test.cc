@@ -36,7 +36,8 @@ class ReadOnlyDir {
 
 class PosixScanTest : public ::testing::Test {
  protected:
-  // main.prg, util.prg, obj, src (a.prg, b.c, sub/s.prg), src2, and what must not be listed.
+  // main.prg, util.prg, obj, src (a.prg, b.c, sub/s.prg), src2, a read-only ro (r.prg), and what
+  // must not be listed.
   PosixScanTest() {
     AddFile(tree_, "main.prg", 4567);
     AddFile(tree_, "util.prg", 3);
@@ -62,13 +63,13 @@ class PosixScanTest : public ::testing::Test {
 
 TEST_F(PosixScanTest, SourceListingInSortedDirectoryOrder) {
   // "/" sorts below digits and letters: src/, src/sub/, src2/.
-  EXPECT_EQ(
-      GETSOURCEFILES().Items(),
-      (Texts{"main.prg    4567  12/21/02  10:11:12", "util.prg       3  12/21/02  10:11:12",
-             "\"My Files/old main.prg\"       0  12/21/02  10:11:12",
-             "a|b/p.prg       0  12/21/02  10:11:12", "src/a.prg     123  12/21/02  10:11:12",
-             "src/b.c       1  12/21/02  10:11:12", "src/sub/s.prg       0  12/21/02  10:11:12",
-             "src2/t.prg       0  12/21/02  10:11:12"}));
+  EXPECT_EQ(GETSOURCEFILES().Items(),
+            (Texts{"main.prg    4567  12/21/02  10:11:12", "util.prg       3  12/21/02  10:11:12",
+                   "\"My Files/old main.prg\"       0  12/21/02  10:11:12",
+                   "a|b/p.prg       0  12/21/02  10:11:12", "ro/r.prg       0  12/21/02  10:11:12",
+                   "src/a.prg     123  12/21/02  10:11:12", "src/b.c       1  12/21/02  10:11:12",
+                   "src/sub/s.prg       0  12/21/02  10:11:12",
+                   "src2/t.prg       0  12/21/02  10:11:12"}));
   EXPECT_EQ(GETSOURCEFILES(false).Items(),
             (Texts{"main.prg              4567  12/21/02  10:11:12",
                    "util.prg                 3  12/21/02  10:11:12"}));
@@ -82,9 +83,10 @@ TEST_F(PosixScanTest, MacrosFollowTheWalkAndTheObjectDirectoryIsFound) {
                                                             {"SRC02", "a|b/", false},
                                                             {"SRC03", "My Files/", false},
                                                             {"OBJ", "obj/", false},
-                                                            {"SRC05", "src/", false},
-                                                            {"SRC06", "src2/", false},
-                                                            {"SRC07", "src/sub/", false}}));
+                                                            {"SRC05", "ro/", false},
+                                                            {"SRC06", "src/", false},
+                                                            {"SRC07", "src2/", false},
+                                                            {"SRC08", "src/sub/", false}}));
 }
 
 TEST_F(PosixScanTest, NestedObjectDirectoryIsMadeAndTheCurrentDirectoryKept) {
@@ -98,15 +100,16 @@ TEST_F(PosixScanTest, NestedObjectDirectoryIsMadeAndTheCurrentDirectoryKept) {
   ASSERT_GE(project.aMacros.Len(), 3u);
   EXPECT_EQ(project.aMacros.At(5), (DirMacro{"SRC05", "out/", false}));
   // Breadth first: out/obj comes before src/sub, the last directory of the second level.
-  EXPECT_EQ(project.aMacros.At(8), (DirMacro{"OBJ", "out/obj/", false}));
-  EXPECT_EQ(project.aMacros.At(9), (DirMacro{"SRC09", "src/sub/", false}));
+  EXPECT_EQ(project.aMacros.At(9), (DirMacro{"OBJ", "out/obj/", false}));
+  EXPECT_EQ(project.aMacros.At(10), (DirMacro{"SRC10", "src/sub/", false}));
 }
 
 TEST_F(PosixScanTest, PathsWithBlanksOrBarsReachTheSelectionWhole) {
   const List<std::string> selection;
   ADDALLFILES(GETSOURCEFILES(), selection);
-  EXPECT_EQ(selection.Items(), (Texts{"main.prg", "util.prg", "My Files/old main.prg", "a|b/p.prg",
-                                      "src/a.prg", "src/b.c", "src/sub/s.prg", "src2/t.prg"}));
+  EXPECT_EQ(selection.Items(),
+            (Texts{"main.prg", "util.prg", "My Files/old main.prg", "a|b/p.prg", "ro/r.prg",
+                   "src/a.prg", "src/b.c", "src/sub/s.prg", "src2/t.prg"}));
 }
 
 TEST_F(PosixScanTest, DirMultiKeepsADirectoryHoldingABar) {

@@ -59,29 +59,34 @@ TEST(PageBuild, AttachTextsAtOnceInitTextsWhenShown) {
   EXPECT_EQ(page.Find(505)->text, "Criar uma nova biblioteca");
 }
 
-// A text field holds as many characters as its value had when attached or reloaded.
+// A text field holds as many characters as its value is declared wide, or the value's length
+// when that is longer, whatever a consumer trimmed the value to before the page was built.
 struct FieldCase {
   std::string value;
+  std::size_t width;
   std::string typed;
   std::string written;
 };
 
 TEST(PageTextField, TypedTextIsCutOrPaddedToTheWidth) {
   const FieldCase cases[] = {
-      {"abcde", "xy", "xy   "},
-      {"abcde", "123456789", "12345"},
-      {"abcde", "", "     "},
-      {"", "anything", ""},
-      {"obj  ", "out", "out  "},
-      {"ab   ", "aXb   ", "aXb  "},  // a character typed inside pushes the padding out
-      {"abcde", "abXcde", "abXcd"},  // a full field loses its last character
+      {"abcde", 5, "xy", "xy   "},
+      {"abcde", 5, "123456789", "12345"},
+      {"abcde", 5, "", "     "},
+      {"", 0, "anything", ""},
+      {"obj  ", 5, "out", "out  "},
+      {"ab   ", 5, "aXb   ", "aXb  "},     // a character typed inside pushes the padding out
+      {"abcde", 5, "abXcde", "abXcd"},     // a full field loses its last character
+      {"obj/", 8, "objects", "objects "},  // trimmed since: the declared width again
+      {"", 3, "anything", "any"},          // emptied since: still takes a name
+      {"abcdefgh", 5, "x", "x       "},    // longer than declared: shown and kept whole
   };
   for (const FieldCase& c : cases) {
     std::string value = c.value;
     Page page("4754");
-    page.AttachTextField(4755, value);
+    page.AttachTextField(4755, value, c.width);
     page.RunInit();
-    EXPECT_EQ(page.Find(4755)->width, c.value.size());
+    EXPECT_EQ(page.Find(4755)->width, c.written.size()) << c.value;
     EXPECT_EQ(page.EditField(4755, c.typed), "");
     EXPECT_EQ(value, c.value) << "written back before the focus left";
     EXPECT_EQ(page.Find(4755)->field, c.written);
@@ -90,18 +95,20 @@ TEST(PageTextField, TypedTextIsCutOrPaddedToTheWidth) {
   }
 }
 
-TEST(PageTextField, ReloadTakesTheValueAndItsWidth) {
-  std::string path(100, ' ');
+TEST(PageTextField, ReloadTakesTheValuePaddedToTheDeclaredWidth) {
+  std::string path(10, ' ');
   Page page("4754");
-  page.AttachTextField(4756, path);
+  page.AttachTextField(4756, path, 10);
   path = "/work/src";
-  EXPECT_EQ(page.Find(4756)->field, std::string(100, ' '));
+  EXPECT_EQ(page.Find(4756)->field, std::string(10, ' '));
   page.ReloadField(4756);
-  EXPECT_EQ(page.Find(4756)->field, "/work/src");
-  EXPECT_EQ(page.Find(4756)->width, 9u);
+  EXPECT_EQ(page.Find(4756)->field, "/work/src ");
   page.EditField(4756, "/a/much/longer/path");
   page.LeaveControl(4756);
-  EXPECT_EQ(path, "/a/much/l");
+  EXPECT_EQ(path, "/a/much/lo");
+  path = "/a/path/longer/than/ten";
+  page.ReloadField(4756);
+  EXPECT_EQ(page.Find(4756)->field, path);
 }
 
 TEST(PageRules, TemplateStateUntilAttachedRulesOnceBuilt) {
@@ -141,7 +148,7 @@ TEST(PageRules, ReEvaluatedAfterOptionsClicksTogglesAndLeaving) {
   Page page("4754");
   page.AttachOptionGroup({4760, 4761, 4762}, os);
   page.AttachCheckBox(4758, recurse);
-  page.AttachTextField(4755, name);
+  page.AttachTextField(4755, name, name.size());
   page.AttachButton(105, [&] { pressed = true; });
   page.AttachCheckBox(4767, recurse, {}, [&] { return os == 1; });
   page.AttachCheckBox(4768, recurse, {}, [&] { return !recurse; });

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/text.h"
 #include "support/memory_host.h"
 #include "support/temp_dir.h"
 #include "wizard/main_page.h"
@@ -41,13 +42,13 @@ class PagesTest : public ::testing::Test {
 
 // The start path field, and what the folder button leaves in it: cancelled, the current
 // directory without drive or leading separator; chosen, the path chosen.
+// The field holds the 100 characters the page gives the start path, however long the path is.
 void ExpectStartPath(Page& page, const std::string& shown, const std::string& cancelled) {
-  EXPECT_EQ(page.Find(4756)->field, shown);
-  EXPECT_EQ(page.Find(4756)->width, shown.size());
+  EXPECT_EQ(page.Find(4756)->field, Pad(shown, 100));
   EXPECT_EQ(page.Click(4757), "");
-  EXPECT_EQ(page.Find(4756)->field, cancelled);
+  EXPECT_EQ(page.Find(4756)->field, Pad(cancelled, 100));
   EXPECT_EQ(page.Click(4757), "");
-  EXPECT_EQ(page.Find(4756)->field, "D:\\chosen");
+  EXPECT_EQ(page.Find(4756)->field, Pad("D:\\chosen", 100));
   page.Escape();
 }
 
@@ -152,6 +153,8 @@ TEST_F(PagesTest, CaptionsFromTheTextTableAndTheTemplates) {
   EXPECT_EQ(display.shown, (std::vector<std::string>{"500", "4754", "WIZARD2", "1451", "2"}));
 }
 
+// After Next the directory macros leave the object directory trimmed, with its separator; a
+// later visit shows that text within the field's declared width of 43 characters.
 TEST_F(PagesTest, LibraryPrevShowsTheObjectDirectoryAsTheMacrosLeftIt) {
   MemoryHost host;
   ScopedHost scoped(host);
@@ -164,8 +167,7 @@ TEST_F(PagesTest, LibraryPrevShowsTheObjectDirectoryAsTheMacrosLeftIt) {
              },
              Click(1549),
              [](Page& page) {
-               EXPECT_EQ(page.Find(4856)->field, "obj\\");
-               EXPECT_EQ(page.Find(4856)->width, 4u);
+               EXPECT_EQ(page.Find(4856)->field, "obj\\" + std::string(39, ' '));
                page.Escape();
              }});
   EXPECT_EQ(display.shown, (std::vector<std::string>{"500", "4754", "WIZARD2", "1541", "WIZARD2"}));
