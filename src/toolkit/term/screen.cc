@@ -186,6 +186,9 @@ Key TerminalScreen::Read() {
       } else if (more == KEY_CODE_YES && next == KEY_DOWN) {
         key.kind = Kind::kOpen;
       } else {
+        // Esc alone; a key that came right after it stays to be read on its own.
+        if (more == OK) unget_wch(next);
+        if (more == KEY_CODE_YES) ungetch(static_cast<int>(next));
         key.kind = Kind::kEscape;
       }
       return key;
