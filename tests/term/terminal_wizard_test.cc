@@ -3,6 +3,7 @@
 // terminal given back whole however it ends.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -227,6 +228,80 @@ TEST_F(TerminalWizard, EveryPageIsDrawn) {
     pane->Keys({"M-n"});
     ASSERT_TRUE(pane->Await(kMainFileLabel)) << pane->Screen();
     EXPECT_TRUE(pane->Await("[ ] Usa Recursos")) << pane->Screen();
+    pane->Keys({"Escape"});
+    EXPECT_EQ(pane->AwaitExit(), 0);
+  }
+}
+
+// The character in cell `col` of a captured line (every glyph of the pages is one cell wide).
+std::string CellAt(const std::string& line, int col) {
+  std::size_t at = 0;
+  for (int cell = 0; at < line.size(); ++cell) {
+    std::size_t length = 1;
+    while (at + length < line.size() && (line[at + length] & 0xC0) == 0x80) ++length;
+    if (cell == col) return line.substr(at, length);
+    at += length;
+  }
+  return "";
+}
+
+// A 24-bit BMP of `width` x `height` pixels: the left column white, every other pixel red.
+std::string WhiteAndRedBmp(int width, int height) {
+  const int row_bytes = (width * 3 + 3) / 4 * 4;
+  const int size = 54 + row_bytes * height;
+  std::string bmp(static_cast<std::size_t>(size), '\0');
+  const auto put = [&](int at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      bmp[static_cast<std::size_t>(at + i)] = static_cast<char>(value >> (8 * i));
+  };
+  bmp[0] = 'B', bmp[1] = 'M';
+  put(2, static_cast<std::uint32_t>(size), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, static_cast<std::uint32_t>(width), 4);
+  put(22, static_cast<std::uint32_t>(height), 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      put(54 + y * row_bytes + x * 3, x == 0 ? 0xFFFFFF : 0xFF0000, 3);
+    }
+  }
+  return bmp;
+}
+
+// The start page's picture: half blocks in the terminal's colours where it has 256, red here,
+// with the colour of the top-left pixel showing the page's ground; a plain frame on a terminal
+// without colours, where the focus shows in reverse video.
+TEST_F(TerminalWizard, ThePictureInHalfBlocksOrAFrame) {
+  tree_.WriteFile("quillet.bmp", WhiteAndRedBmp(8, 4));
+  for (const bool colours : {true, false}) {
+    SCOPED_TRACE(colours ? "tmux-256color" : "vt100");
+    const auto pane = std::make_unique<TmuxPane>(
+        120, 40, tree_.path(),
+        std::string(colours ? "" : "TERM=vt100 ") + ShellQuote(QUILLET_BINARY) + " --terminal");
+    ASSERT_TRUE(pane->Await("Quillet para Windows")) << pane->Screen();
+    // The picture takes 163 x 115 dialog units at 12, 69: 41 x 14 cells from row 15, column 23
+    // of the pane, within the page framed from row 5, column 19.
+    const std::vector<std::string> lines = pane->Lines();
+    const std::vector<std::string> styled = pane->StyledLines();
+    ASSERT_GT(lines.size(), 28u);
+    if (colours) {
+      // 8 pixels over 41 columns: the first six columns show the transparent white one.
+      EXPECT_EQ(CellAt(lines[20], 28), " ") << pane->Screen();
+      EXPECT_EQ(CellAt(lines[20], 29), "\u2580") << pane->Screen();
+      EXPECT_EQ(CellAt(lines[20], 63), "\u2580") << pane->Screen();
+      EXPECT_EQ(CellAt(lines[20], 64), " ") << pane->Screen();
+      EXPECT_NE(styled[20].find("38;5;196"), std::string::npos) << styled[20];
+    } else {
+      EXPECT_EQ(lines[20].find("\u2580"), std::string::npos) << pane->Screen();
+      EXPECT_EQ(CellAt(lines[15], 23), "l") << pane->Screen();
+      EXPECT_EQ(styled[20].find("38;5;"), std::string::npos) << styled[20];
+      bool reverse = false;
+      for (const std::string& line : styled)
+        reverse = reverse || line.find("\033[7m") != std::string::npos;
+      EXPECT_TRUE(reverse) << "the focus shows in reverse video";
+    }
     pane->Keys({"Escape"});
     EXPECT_EQ(pane->AwaitExit(), 0);
   }

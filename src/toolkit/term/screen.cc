@@ -28,6 +28,18 @@ std::string Capability(const char* name) {
   return value;
 }
 
+// True when the key waiting now is `wanted` (it is then taken); other keys stay to be read.
+bool FollowedBy(wint_t wanted) {
+  nodelay(stdscr, TRUE);
+  wint_t next = 0;
+  const int got = get_wch(&next);
+  nodelay(stdscr, FALSE);
+  if (got == OK && next == wanted) return true;
+  if (got == OK) unget_wch(next);
+  if (got == KEY_CODE_YES) ungetch(static_cast<int>(next));
+  return false;
+}
+
 // The bytes that undo what Start turned on, for the signal handlers.
 std::string ResetSequence() {
   std::string reset = Capability("sgr0") + Capability("cnorm") + Capability("rmkx");
@@ -185,6 +197,9 @@ Key TerminalScreen::Read() {
         key.letter = static_cast<char>(std::tolower(static_cast<int>(next)));
       } else if (more == KEY_CODE_YES && next == KEY_DOWN) {
         key.kind = Kind::kOpen;
+      } else if (more == OK && next == '[' && FollowedBy('Z')) {
+        // Shift-Tab on a terminal whose description lacks it (vt100).
+        key.kind = Kind::kBackTab;
       } else {
         // Esc alone; a key that came right after it stays to be read on its own.
         if (more == OK) unget_wch(next);
