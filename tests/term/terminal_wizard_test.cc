@@ -349,6 +349,41 @@ TEST_F(TerminalWizard, TheTerminalIsGivenBackWhole) {
   }
 }
 
+// A fault in a button's action: the fault report names it and the page, the program ends with
+// status 3 once it has been read, and the pane is back in its normal mode, the fault on it.
+TEST_F(TerminalWizard, AFaultIsReportedAndTheTerminalGivenBack) {
+  const auto pane =
+      std::make_unique<TmuxPane>(80, 24, tree_.path(), ShellQuote(QUILLET_FAULT_PROBE));
+  ASSERT_TRUE(pane->Await("Quillet For Windows")) << pane->Screen();
+  pane->Keys({"M-n"});
+  ASSERT_TRUE(pane->Await("probe fault")) << pane->Screen();
+  EXPECT_TRUE(pane->Await("page 500")) << pane->Screen();
+  pane->Keys({"Enter"});
+  EXPECT_EQ(pane->AwaitExit(), 3) << pane->Screen();
+  EXPECT_EQ(pane->Format("#{alternate_on} #{mouse_any_flag} #{cursor_flag}"), "0 0 1");
+  EXPECT_TRUE(pane->Await("quillet: unexpected fault: probe fault")) << pane->Screen();
+}
+
+// A make file that cannot be written (a directory holds its name) is reported in a message
+// box; the program then ends with status 1.
+TEST_F(TerminalWizard, AWriteFailureIsReportedInAMessageBox) {
+  tree_.MakeDirs("mylib.bc");
+  const auto pane = Start(80, 24);
+  ASSERT_TRUE(pane->Await(kStartTitle)) << pane->Screen();
+  pane->Keys({"Tab", "Tab", "Tab", "Enter"});
+  ASSERT_TRUE(pane->Await(kInitTitle)) << pane->Screen();
+  pane->Type("mylib");
+  pane->Keys({"BTab", "Enter"});
+  ASSERT_TRUE(pane->Await(kOptionsTitle)) << pane->Screen();
+  pane->Keys({"BTab", "Enter"});
+  ASSERT_TRUE(pane->Await(kFilesTitle)) << pane->Screen();
+  pane->Keys({"M-e", "M-d"});
+  ASSERT_TRUE(pane->Await("Could not write")) << pane->Screen();
+  EXPECT_TRUE(pane->Await("mylib.bc")) << pane->Screen();
+  pane->Keys({"Enter"});
+  EXPECT_EQ(pane->AwaitExit(), 1) << pane->Screen();
+}
+
 // A resize lays the page out again; below 80x24 the page asks for a larger terminal.
 TEST_F(TerminalWizard, AResizeLaysThePageOutAgain) {
   const auto pane = Start(120, 40);
