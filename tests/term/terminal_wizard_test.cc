@@ -35,6 +35,55 @@ const char kOptionsTitle[] = " Opções do Velmor e Paths ";
 const char kFilesTitle[] = " Select Files ";
 const char kMainFileLabel[] = "Selecione Arq";
 
+// The character in cell `col` of a captured line (every glyph of the pages is one cell wide).
+std::string CellAt(const std::string& line, int col) {
+  std::size_t at = 0;
+  for (int cell = 0; at < line.size(); ++cell) {
+    std::size_t length = 1;
+    while (at + length < line.size() && (line[at + length] & 0xC0) == 0x80) ++length;
+    if (cell == col) return line.substr(at, length);
+    at += length;
+  }
+  return "";
+}
+
+// The row and cell column where the screen first shows `text`; {-1, -1} where it does not.
+std::pair<int, int> CellOf(const std::vector<std::string>& lines, const std::string& text) {
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    const std::size_t at = lines[row].find(text);
+    if (at == std::string::npos) continue;
+    int col = 0;
+    for (std::size_t i = 0; i < at; ++i) col += (lines[row][i] & 0xC0) != 0x80 ? 1 : 0;
+    return {static_cast<int>(row), col};
+  }
+  return {-1, -1};
+}
+
+// A 24-bit BMP of `width` x `height` pixels: the left column white, every other pixel red.
+std::string WhiteAndRedBmp(int width, int height) {
+  const int row_bytes = (width * 3 + 3) / 4 * 4;
+  const int size = 54 + row_bytes * height;
+  std::string bmp(static_cast<std::size_t>(size), '\0');
+  const auto put = [&](int at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      bmp[static_cast<std::size_t>(at + i)] = static_cast<char>(value >> (8 * i));
+  };
+  bmp[0] = 'B', bmp[1] = 'M';
+  put(2, static_cast<std::uint32_t>(size), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, static_cast<std::uint32_t>(width), 4);
+  put(22, static_cast<std::uint32_t>(height), 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      put(54 + y * row_bytes + x * 3, x == 0 ? 0xFFFFFF : 0xFF0000, 3);
+    }
+  }
+  return bmp;
+}
+
 class TerminalWizard : public ::testing::Test {
  protected:
   TerminalWizard() { MakeTree(tree_); }
@@ -198,7 +247,11 @@ TEST_F(TerminalWizard, EveryPageIsDrawn) {
       }
     };
     expect_framed(kStartTitle);
-    EXPECT_TRUE(pane->Await("(*) Criar uma nova")) << pane->Screen();
+    // Option 505 at 189, 71 dialog units: column 47, row 9 inside the page's border (row 7 and
+    // the same column scaled to 80x24).
+    const std::pair<int, int> first_option = cols == 80 ? std::pair{8, 48} : std::pair{15, 67};
+    EXPECT_EQ(CellOf(pane->Lines(), "(*) Criar uma nova"), first_option) << pane->Screen();
+    EXPECT_TRUE(pane->Await("( ) Criar uma nova aplica\u2021a")) << pane->Screen();
     EXPECT_TRUE(pane->Await("[ Proximo ]")) << pane->Screen();
     // The About box lies over the start page, which shows around it.
     pane->Keys({"Tab", "Enter"});
@@ -219,6 +272,7 @@ TEST_F(TerminalWizard, EveryPageIsDrawn) {
     expect_framed(kInitTitle);
     EXPECT_TRUE(pane->Await("[ ] Use Fwh")) << pane->Screen();
     EXPECT_TRUE(pane->Await("(*) Win32")) << pane->Screen();
+    EXPECT_TRUE(pane->Await(" Sele\u00E7\u00E3o Os ")) << pane->Screen();
     pane->Keys({"BTab", "Enter"});
     expect_framed(kOptionsTitle);
     EXPECT_TRUE(pane->Await("[ ] Info. Debug")) << pane->Screen();
@@ -231,43 +285,6 @@ TEST_F(TerminalWizard, EveryPageIsDrawn) {
     pane->Keys({"Escape"});
     EXPECT_EQ(pane->AwaitExit(), 0);
   }
-}
-
-// The character in cell `col` of a captured line (every glyph of the pages is one cell wide).
-std::string CellAt(const std::string& line, int col) {
-  std::size_t at = 0;
-  for (int cell = 0; at < line.size(); ++cell) {
-    std::size_t length = 1;
-    while (at + length < line.size() && (line[at + length] & 0xC0) == 0x80) ++length;
-    if (cell == col) return line.substr(at, length);
-    at += length;
-  }
-  return "";
-}
-
-// A 24-bit BMP of `width` x `height` pixels: the left column white, every other pixel red.
-std::string WhiteAndRedBmp(int width, int height) {
-  const int row_bytes = (width * 3 + 3) / 4 * 4;
-  const int size = 54 + row_bytes * height;
-  std::string bmp(static_cast<std::size_t>(size), '\0');
-  const auto put = [&](int at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-      bmp[static_cast<std::size_t>(at + i)] = static_cast<char>(value >> (8 * i));
-  };
-  bmp[0] = 'B', bmp[1] = 'M';
-  put(2, static_cast<std::uint32_t>(size), 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, static_cast<std::uint32_t>(width), 4);
-  put(22, static_cast<std::uint32_t>(height), 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      put(54 + y * row_bytes + x * 3, x == 0 ? 0xFFFFFF : 0xFF0000, 3);
-    }
-  }
-  return bmp;
 }
 
 // The start page's picture: half blocks in the terminal's colours where it has 256, red here,
