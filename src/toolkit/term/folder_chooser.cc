@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/term/cell_text.h"
+#include "toolkit/term/drawing.h"
 #include "toolkit/term/geometry.h"
 
 namespace quillet {
@@ -75,22 +76,10 @@ CellRect Draw(const std::string& title, Chooser& chooser) {
   const int width = std::min(COLS, 72);
   const int height = std::min(LINES, 20);
   const CellRect box{(LINES - height) / 2, (COLS - width) / 2, height, width};
-  attrset(A_NORMAL);
-  for (int row = 0; row < box.rows; ++row) mvhline(box.row + row, box.col, ' ', box.cols);
+  ClearRect(box);
+  DrawFrame(box);
+  DrawFrameTitle(box, title, A_BOLD);
   const int bottom = box.row + box.rows - 1;
-  const int right = box.col + box.cols - 1;
-  mvhline(box.row, box.col + 1, ACS_HLINE, box.cols - 2);
-  mvhline(bottom, box.col + 1, ACS_HLINE, box.cols - 2);
-  mvvline(box.row + 1, box.col, ACS_VLINE, box.rows - 2);
-  mvvline(box.row + 1, right, ACS_VLINE, box.rows - 2);
-  mvaddch(box.row, box.col, ACS_ULCORNER);
-  mvaddch(box.row, right, ACS_URCORNER);
-  mvaddch(bottom, box.col, ACS_LLCORNER);
-  mvaddch(bottom, right, ACS_LRCORNER);
-  const std::string shown_title = " " + ClipToCells(title, box.cols - 4) + " ";
-  attrset(A_BOLD);
-  mvaddstr(box.row, box.col + (box.cols - CellWidth(shown_title)) / 2, shown_title.c_str());
-  attrset(A_NORMAL);
   // The end of a long path matters most.
   const int inner = box.cols - 4;
   std::string path = chooser.dir;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/term/cell_text.h"
+#include "toolkit/term/drawing.h"
 #include "toolkit/term/geometry.h"
 
 namespace quillet {
@@ -18,20 +19,9 @@ CellRect DrawBox(const std::string& title, const std::vector<std::string>& lines
   width = std::min(width, COLS);
   const int height = std::min(static_cast<int>(lines.size()) + 5, LINES);
   CellRect box{(LINES - height) / 2, (COLS - width) / 2, height, width};
-  attrset(A_NORMAL);
-  for (int row = 0; row < box.rows; ++row) mvhline(box.row + row, box.col, ' ', box.cols);
-  mvhline(box.row, box.col + 1, ACS_HLINE, box.cols - 2);
-  mvhline(box.row + box.rows - 1, box.col + 1, ACS_HLINE, box.cols - 2);
-  mvvline(box.row + 1, box.col, ACS_VLINE, box.rows - 2);
-  mvvline(box.row + 1, box.col + box.cols - 1, ACS_VLINE, box.rows - 2);
-  mvaddch(box.row, box.col, ACS_ULCORNER);
-  mvaddch(box.row, box.col + box.cols - 1, ACS_URCORNER);
-  mvaddch(box.row + box.rows - 1, box.col, ACS_LLCORNER);
-  mvaddch(box.row + box.rows - 1, box.col + box.cols - 1, ACS_LRCORNER);
-  const std::string shown_title = " " + ClipToCells(title, box.cols - 4) + " ";
-  attrset(A_BOLD);
-  mvaddstr(box.row, box.col + (box.cols - CellWidth(shown_title)) / 2, shown_title.c_str());
-  attrset(A_NORMAL);
+  ClearRect(box);
+  DrawFrame(box);
+  DrawFrameTitle(box, title, A_BOLD);
   const int text_rows = box.rows - 5;
   for (int i = 0; i < text_rows && i < static_cast<int>(lines.size()); ++i) {
     mvaddstr(box.row + 2 + i, box.col + 2,

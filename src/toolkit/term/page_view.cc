@@ -126,10 +126,8 @@ void PageView::MoveFocus(int step) {
   }
 }
 
-bool PageView::AfterEvent() {
-  if (page_.Ended()) return true;
-  FixFocus();
-  return false;
+void PageView::AfterEvent() {
+  if (!page_.Ended()) FixFocus();
 }
 
 }  // namespace quillet

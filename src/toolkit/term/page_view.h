@@ -25,7 +25,7 @@ class PageView {
   /// Draws the whole page (or, on a screen too small, the request for a larger one) and puts
   /// the cursor where the focus is; `focused`: the page takes the keys now.
   void Draw(bool focused);
-  /// Takes one key or mouse press.
+  /// Takes one key or mouse press (a resize is the display's: it lays every page out again).
   void Take(const Key& key);
 
  private:
@@ -47,7 +47,7 @@ class PageView {
   void FixFocus();
   void MoveFocus(int step);
   void FocusOn(std::size_t slot);
-  bool AfterEvent();
+  void AfterEvent();
 
   // Input (page_view_input.cc).
   void TakeFocused(const Key& key);

@@ -4,77 +4,11 @@
 #include <algorithm>
 
 #include "toolkit/term/cell_text.h"
+#include "toolkit/term/drawing.h"
+#include "toolkit/term/half_blocks.h"
 #include "toolkit/term/page_view.h"
 
 namespace quillet {
-namespace {
-
-// Draws `text` at `row`, `col`, at most `cells` columns, in `attr`; the glyph at
-// `underline_cell` (a mnemonic) is underlined. Returns the columns drawn.
-int Put(int row, int col, std::string_view text, int cells, attr_t attr, int skip = 0,
-        int underline_cell = -1) {
-  int used = 0;
-  int cell = 0;
-  move(row, col);
-  for (const Glyph& glyph : Glyphs(text)) {
-    const int at = cell;
-    cell += glyph.cells;
-    if (at < skip) continue;
-    if (used + glyph.cells > cells) break;
-    attrset(attr | (at == underline_cell ? A_UNDERLINE : 0));
-    addstr(glyph.shown.c_str());
-    used += glyph.cells;
-  }
-  attrset(A_NORMAL);
-  return used;
-}
-
-void Fill(int row, int col, int cells, attr_t attr) {
-  attrset(attr);
-  mvhline(row, col, ' ', cells);
-  attrset(A_NORMAL);
-}
-
-// A frame of line-drawing characters around `rect` (its outermost cells).
-void Frame(const CellRect& rect, attr_t attr) {
-  if (rect.rows < 2 || rect.cols < 2) return;
-  const int bottom = rect.row + rect.rows - 1;
-  const int right = rect.col + rect.cols - 1;
-  attrset(attr);
-  mvhline(rect.row, rect.col + 1, ACS_HLINE, rect.cols - 2);
-  mvhline(bottom, rect.col + 1, ACS_HLINE, rect.cols - 2);
-  mvvline(rect.row + 1, rect.col, ACS_VLINE, rect.rows - 2);
-  mvvline(rect.row + 1, right, ACS_VLINE, rect.rows - 2);
-  mvaddch(rect.row, rect.col, ACS_ULCORNER);
-  mvaddch(rect.row, right, ACS_URCORNER);
-  mvaddch(bottom, rect.col, ACS_LLCORNER);
-  mvaddch(bottom, right, ACS_LRCORNER);
-  attrset(A_NORMAL);
-}
-
-// The nearest of the terminal's 256 colours to 0xRRGGBB: the colour cube or the grey ramp.
-int Colour256(std::uint32_t rgb) {
-  const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-  static constexpr int kLevels[] = {0, 95, 135, 175, 215, 255};
-  const auto level = [](int v) {
-    int best = 0;
-    for (int i = 1; i < 6; ++i) {
-      if (std::abs(kLevels[i] - v) < std::abs(kLevels[best] - v)) best = i;
-    }
-    return best;
-  };
-  const int cr = level(r), cg = level(g), cb = level(b);
-  const auto distance = [&](int rr, int gg, int bb) {
-    return (rr - r) * (rr - r) + (gg - g) * (gg - g) + (bb - b) * (bb - b);
-  };
-  const int cube = 16 + 36 * cr + 6 * cg + cb;
-  const int cube_distance = distance(kLevels[cr], kLevels[cg], kLevels[cb]);
-  const int grey_step = std::clamp(((r + g + b) / 3 - 8 + 5) / 10, 0, 23);
-  const int grey = 8 + grey_step * 10;
-  return distance(grey, grey, grey) < cube_distance ? 232 + grey_step : cube;
-}
-
-}  // namespace
 
 void PageView::Draw(bool focused) {
   if (too_small_) {
@@ -83,22 +17,13 @@ void PageView::Draw(bool focused) {
                              "x" + std::to_string(kMinScreenRows) + " (it is " +
                              std::to_string(COLS) + "x" + std::to_string(LINES) + ").";
     const int cells = std::min(COLS, CellWidth(text));
-    Put(LINES / 2, std::max(0, (COLS - cells) / 2), text, COLS, A_NORMAL);
+    PutText(LINES / 2, std::max(0, (COLS - cells) / 2), text, COLS, A_NORMAL);
     curs_set(0);
     return;
   }
-  for (int row = frame_.row; row < frame_.row + frame_.rows; ++row) {
-    Fill(row, frame_.col, frame_.cols, A_NORMAL);
-  }
-  Frame(frame_, A_NORMAL);
-  const std::string& title = page_.Title();
-  if (!title.empty()) {
-    const int cells = std::min(CellWidth(title), frame_.cols - 4);
-    const int col = frame_.col + (frame_.cols - cells - 2) / 2;
-    mvaddch(frame_.row, col, ' ');
-    const int used = Put(frame_.row, col + 1, title, cells, A_BOLD);
-    mvaddch(frame_.row, col + 1 + used, ' ');
-  }
+  ClearRect(frame_);
+  DrawFrame(frame_);
+  DrawFrameTitle(frame_, page_.Title(), A_BOLD);
   // Group boxes first: a control near a box's border is drawn over it, never under it.
   for (const Slot& slot : slots_) {
     if (ControlOf(slot).tmpl->kind == ControlKind::kGroupBox) DrawGroupBox(slot);
@@ -224,20 +149,14 @@ void PageView::DrawStatic(const Slot& slot) {
     const Caption caption = CaptionOf(lines[static_cast<std::size_t>(i)]);
     const int cells = std::min(rect.cols, CellWidth(caption.text));
     const int col = control.tmpl->centred ? rect.col + (rect.cols - cells) / 2 : rect.col;
-    Put(rect.row + i, col, caption.text, rect.cols, attr, 0, caption.mnemonic_cell);
+    PutText(rect.row + i, col, caption.text, rect.cols, attr, 0, caption.mnemonic_cell);
   }
 }
 
 void PageView::DrawGroupBox(const Slot& slot) {
-  const Control& control = ControlOf(slot);
-  Frame(slot.rect, A_NORMAL);
-  const Caption caption = CaptionOf(control.text);
-  if (caption.text.empty() || slot.rect.cols < 5) return;
-  const int col = slot.rect.col + 1;
-  mvaddch(slot.rect.row, col, ' ');
-  const int used = Put(slot.rect.row, col + 1, caption.text, slot.rect.cols - 4, A_NORMAL, 0,
-                       caption.mnemonic_cell);
-  mvaddch(slot.rect.row, col + 1 + used, ' ');
+  DrawFrame(slot.rect);
+  const Caption caption = CaptionOf(ControlOf(slot).text);
+  DrawFrameTitle(slot.rect, caption.text, A_NORMAL, slot.rect.col + 1, caption.mnemonic_cell);
 }
 
 void PageView::DrawButton(const Slot& slot, bool focused) {
@@ -254,15 +173,15 @@ void PageView::DrawButton(const Slot& slot, bool focused) {
   const int label_cells = std::min(text_cells, rect.cols - 2 * pad);
   const int width = label_cells + 2 * pad;
   const int col = rect.col + (rect.cols - width) / 2;
-  Fill(rect.row, col, width, attr);
+  FillRow(rect.row, col, width, attr);
   if (pad > 0) {
     attrset(attr);
     mvaddch(rect.row, col, '[');
     mvaddch(rect.row, col + width - 1, ']');
     attrset(A_NORMAL);
   }
-  Put(rect.row, col + pad, caption.text, label_cells, attr, 0,
-      control.enabled ? caption.mnemonic_cell : -1);
+  PutText(rect.row, col + pad, caption.text, label_cells, attr, 0,
+          control.enabled ? caption.mnemonic_cell : -1);
 }
 
 void PageView::DrawMark(const Slot& slot, bool focused, const char* on, const char* off,
@@ -270,11 +189,11 @@ void PageView::DrawMark(const Slot& slot, bool focused, const char* on, const ch
   const Control& control = ControlOf(slot);
   const CellRect& rect = slot.rect;
   const attr_t attr = control.enabled ? A_NORMAL : TerminalScreen::Attr(Style::kDisabled);
-  const int mark = Put(rect.row, rect.col, is_on ? on : off, rect.cols, attr);
+  const int mark = PutText(rect.row, rect.col, is_on ? on : off, rect.cols, attr);
   const Caption caption = CaptionOf(control.text);
   const attr_t label = focused ? TerminalScreen::Attr(Style::kFocus) : attr;
-  Put(rect.row, rect.col + mark, caption.text, rect.cols - mark, label, 0,
-      control.enabled ? caption.mnemonic_cell : -1);
+  PutText(rect.row, rect.col + mark, caption.text, rect.cols - mark, label, 0,
+          control.enabled ? caption.mnemonic_cell : -1);
 }
 
 void PageView::DrawField(const Slot& slot, bool focused) {
@@ -283,14 +202,14 @@ void PageView::DrawField(const Slot& slot, bool focused) {
   attr_t attr = TerminalScreen::Attr(Style::kField);
   if (!control.enabled) attr |= TerminalScreen::Attr(Style::kDisabled);
   if (focused) attr |= A_BOLD;
-  Fill(rect.row, rect.col, rect.cols, attr);
+  FillRow(rect.row, rect.col, rect.cols, attr);
   int skip = 0;
   std::size_t glyph = 0;
   for (const Glyph& shown : Glyphs(control.field)) {
     if (glyph++ >= slot.first) break;
     skip += shown.cells;
   }
-  Put(rect.row, rect.col, control.field, rect.cols, attr, skip);
+  PutText(rect.row, rect.col, control.field, rect.cols, attr, skip);
 }
 
 int PageView::ListRows(const Slot& slot) const {
@@ -310,9 +229,9 @@ void PageView::DrawList(const Slot& slot, bool focused) {
       attr = TerminalScreen::Attr(Style::kListSelected);
     }
     if (focused && item == slot.caret && item < count) attr |= A_UNDERLINE | A_BOLD;
-    Fill(rect.row + row, rect.col, rect.cols, attr);
+    FillRow(rect.row + row, rect.col, rect.cols, attr);
     if (item < count)
-      Put(rect.row + row, rect.col, box.items.At(item + 1), rect.cols, attr, slot.shift);
+      PutText(rect.row + row, rect.col, box.items.At(item + 1), rect.cols, attr, slot.shift);
   }
   // Where the box holds more than it shows, its right edge tells where the rows are.
   if (count > static_cast<std::size_t>(rect.rows) && rect.rows >= 2) {
@@ -340,11 +259,11 @@ void PageView::DrawCombo(const Slot& slot, bool focused) {
   attr_t attr = TerminalScreen::Attr(Style::kField);
   if (!combo.enabled) attr |= TerminalScreen::Attr(Style::kDisabled);
   if (focused) attr = TerminalScreen::Attr(Style::kFocus);
-  Fill(rect.row, rect.col, rect.cols, attr);
+  FillRow(rect.row, rect.col, rect.cols, attr);
   const int position = combo.position != nullptr ? *combo.position : 0;
   if (position >= 1 && static_cast<std::size_t>(position) <= combo.items.Len()) {
-    Put(rect.row, rect.col, combo.items.At(static_cast<std::size_t>(position)), rect.cols - 1,
-        attr);
+    PutText(rect.row, rect.col, combo.items.At(static_cast<std::size_t>(position)), rect.cols - 1,
+            attr);
   }
   attrset(attr);
   mvaddch(rect.row, rect.col + rect.cols - 1, ACS_DARROW);
@@ -358,9 +277,9 @@ void PageView::DrawComboList(const Slot& slot) {
     const std::size_t entry = slot.first + static_cast<std::size_t>(row);
     attr_t attr = TerminalScreen::Attr(Style::kListGround);
     if (entry == slot.caret) attr = TerminalScreen::Attr(Style::kListSelected) | A_BOLD;
-    Fill(list.row + row, list.col, list.cols, attr);
+    FillRow(list.row + row, list.col, list.cols, attr);
     if (entry < combo.items.Len())
-      Put(list.row + row, list.col, combo.items.At(entry + 1), list.cols, attr);
+      PutText(list.row + row, list.col, combo.items.At(entry + 1), list.cols, attr);
   }
 }
 
@@ -369,34 +288,10 @@ void PageView::DrawPicture(const Slot& slot) {
   if (!picture_.ok()) return;
   const CellRect& rect = slot.rect;
   if (!TerminalScreen::HasPictureColours()) {
-    Frame(rect, A_NORMAL);
+    DrawFrame(rect, A_NORMAL);
     return;
   }
-  // Two pixels a cell, one above the other: the upper half block in the upper pixel's colour
-  // on the lower pixel's; the colour of the top-left pixel shows the page's ground.
-  const std::uint32_t transparent = picture_.At(0, 0);
-  const int pixel_rows = rect.rows * 2;
-  for (int row = 0; row < rect.rows; ++row) {
-    for (int col = 0; col < rect.cols; ++col) {
-      const int x = col * picture_.width / rect.cols;
-      const std::uint32_t upper = picture_.At(x, (2 * row) * picture_.height / pixel_rows);
-      const std::uint32_t lower = picture_.At(x, (2 * row + 1) * picture_.height / pixel_rows);
-      const int fg = upper == transparent ? -1 : Colour256(upper);
-      const int bg = lower == transparent ? -1 : Colour256(lower);
-      move(rect.row + row, rect.col + col);
-      if (fg < 0 && bg < 0) {
-        addch(' ');
-        continue;
-      }
-      // Where only the lower pixel shows, the lower half block draws it on the page's ground.
-      const bool lower_only = fg < 0;
-      // Pairs beyond the 256 that fit into attributes are passed on their own.
-      int pair = TerminalScreen::PairOf(lower_only ? bg : fg, lower_only ? -1 : bg);
-      attr_set(A_NORMAL, static_cast<short>(pair), &pair);
-      addstr(lower_only ? "\u2584" : "\u2580");
-      attrset(A_NORMAL);
-    }
-  }
+  DrawHalfBlocks(picture_, rect);
 }
 
 }  // namespace quillet

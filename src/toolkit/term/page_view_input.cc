@@ -39,9 +39,6 @@ std::size_t TextEnd(const std::string& field) {
 void PageView::Take(const Key& key) {
   if (page_.Ended()) return;
   switch (key.kind) {
-    case Kind::kResize:
-      Layout();
-      return;
     case Kind::kEscape:
     case Kind::kBreak:
       if (has_focus_ && slots_[focus_].open) {
