@@ -252,9 +252,18 @@ void PageView::TakeList(Slot& slot, const Key& key) {
     case Kind::kLeft:
       slot.shift = std::max(0, slot.shift - 4);
       return;
-    case Kind::kRight:
-      slot.shift += 4;
+    case Kind::kRight: {
+      // No further than the widest of the rows in sight needs.
+      const Control& box = ControlOf(slot);
+      int widest = 0;
+      const std::size_t end =
+          std::min(box.items.Len(), slot.first + static_cast<std::size_t>(ListRows(slot)));
+      for (std::size_t item = slot.first; item < end; ++item) {
+        widest = std::max(widest, CellWidth(box.items.At(item + 1)));
+      }
+      slot.shift = std::min(slot.shift + 4, std::max(0, widest - slot.rect.cols));
       return;
+    }
     case Kind::kChar:
       // Space toggles the item at the caret, as a click on it does.
       if (key.text == " " && slot.caret < ControlOf(slot).items.Len()) {

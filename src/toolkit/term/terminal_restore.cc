@@ -72,8 +72,12 @@ void RemoveTerminalRestore() {
   g_armed = false;
   for (const int signal_number : kSignals) {
     if (!g_installed[signal_number]) continue;
-    sigaction(signal_number, &g_previous[signal_number], nullptr);
     g_installed[signal_number] = false;
+    // A handler installed after ours (which hands the signal on to ours) stays in place.
+    struct sigaction current;
+    if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != GiveBack)
+      continue;
+    sigaction(signal_number, &g_previous[signal_number], nullptr);
   }
 }
 
