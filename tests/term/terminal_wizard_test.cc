@@ -279,6 +279,12 @@ TEST_F(TerminalWizard, EveryPageIsDrawn) {
     pane->Keys({"BTab", "Enter"});
     expect_framed(kFilesTitle);
     EXPECT_TRUE(pane->Await("main.prg")) << pane->Screen();
+    // The list boxes' ground: black on the terminal's grey (its colour 7).
+    bool grey_ground = false;
+    for (const std::string& line : pane->StyledLines()) {
+      grey_ground = grey_ground || line.find("\033[30m\033[47m") != std::string::npos;
+    }
+    EXPECT_TRUE(grey_ground) << pane->Screen();
     pane->Keys({"M-n"});
     ASSERT_TRUE(pane->Await(kMainFileLabel)) << pane->Screen();
     EXPECT_TRUE(pane->Await("[ ] Usa Recursos")) << pane->Screen();
