@@ -18,14 +18,12 @@
 #include "host/host.h"
 #include "scan/listing_entry.h"
 #include "toolkit/display.h"
+#include "toolkit/display_module.h"
 #include "toolkit/run_outcome.h"
 #include "toolkit/script_display.h"
 #include "toolkit/session_script.h"
 #include "wizard/main_page.h"
 
-#ifdef QUILLET_WITH_WX
-#include "toolkit/wx/wx_app.h"
-#endif
 #ifdef QUILLET_WITH_TERMINAL
 #include "toolkit/term/term_app.h"
 #endif
@@ -99,16 +97,28 @@ int Replay(const std::string& path) {
   return AnyWriteFailure() ? kWriteFailed : kWritten;
 }
 
-// Runs the wizard in windows, writing the session to `record_file` when one is given;
-// nothing when no desktop display is available.
-std::optional<int> Windowed(const char* program, const std::string* record_file) {
-#ifdef QUILLET_WITH_WX
-  return RunWindowed(program, MAIN, record_file);
-#else
-  (void)program;
-  (void)record_file;
-  return std::nullopt;
-#endif
+// Runs the wizard in windows, writing the session to `record_file` when one is given; nothing
+// when there is no desktop here or the build has no windowed wizard, with the reason in
+// `why_not`. The desktop display's module, and with it the window toolkit's libraries, is
+// loaded only where a desktop is. A module that is there but cannot be loaded is an error.
+std::optional<int> Windowed(const char* program, const std::string* record_file,
+                            std::string& why_not) {
+  why_not = "no desktop display";
+  if (!DesktopAvailable()) return std::nullopt;
+  const DisplayModule module = LoadDisplayModule(kDesktopDisplayModule);
+  if (module.run == nullptr) {
+    if (module.missing) {
+      why_not = "no windowed wizard in this build";
+      return std::nullopt;
+    }
+    std::cerr << "quillet: the windowed wizard cannot be loaded (" << module.error
+              << "); run a session script instead with: quillet --replay FILE\n";
+    return kUsageOrReplayError;
+  }
+  const int status =
+      module.run(program, MAIN, record_file != nullptr ? record_file->c_str() : nullptr);
+  if (status == kNoDisplayHere) return std::nullopt;
+  return status;
 }
 
 // Runs the wizard in the terminal, writing the session to `record_file` when one is given;
@@ -125,11 +135,14 @@ std::optional<int> InTerminal(const std::string* record_file) {
 // Runs the wizard for a user: in windows where a desktop is (unless `terminal` asks for the
 // terminal), else in the terminal.
 int Interactive(const char* program, const std::string* record_file, bool terminal) {
+  std::string no_windows;
   if (!terminal) {
-    if (const std::optional<int> status = Windowed(program, record_file)) return *status;
+    if (const std::optional<int> status = Windowed(program, record_file, no_windows)) {
+      return *status;
+    }
   }
   if (const std::optional<int> status = InTerminal(record_file)) return *status;
-  std::cerr << "quillet: " << (terminal ? "no terminal" : "no desktop display and no terminal")
+  std::cerr << "quillet: " << (terminal ? "no terminal" : no_windows + " and no terminal")
             << " is available; run a session script instead with: quillet --replay FILE\n";
   return kUsageOrReplayError;
 }

@@ -220,7 +220,7 @@ TEST_F(TerminalWizard, LibraryWizardWithTheFolderChooser) {
   ASSERT_EQ(pane->AwaitExit(), 0) << pane->Screen();
 
   const std::string script = ReadFile(session).value_or("");
-  for (const std::string lines :
+  for (const std::string& lines :
        {"\nclick 4757\nfolder " + tree_.path() + "/lib\n", std::string("\noption 4766\n"),
         std::string("\nclick 1546\nclick 1548\n")}) {
     EXPECT_NE(script.find(lines), std::string::npos) << lines << " is not in\n" << script;
@@ -233,7 +233,7 @@ TEST_F(TerminalWizard, LibraryWizardWithTheFolderChooser) {
 // and centred within the pane, its texts in their cells, the focus in reverse video, the
 // About box over the start page.
 TEST_F(TerminalWizard, EveryPageIsDrawn) {
-  for (const auto [cols, rows] : {std::pair{80, 24}, std::pair{120, 40}}) {
+  for (const auto& [cols, rows] : {std::pair{80, 24}, std::pair{120, 40}}) {
     SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
     const auto pane = Start(cols, rows);
     const auto expect_framed = [&](const char* title) {
