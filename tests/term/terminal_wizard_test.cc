@@ -330,6 +330,28 @@ TEST_F(TerminalWizard, ThePictureInHalfBlocksOrAFrame) {
   }
 }
 
+// Where no desktop is, `quillet` runs in the terminal; `--terminal` does so where one is. Either
+// way the program never loads the desktop display's module, nor with it the window toolkit.
+TEST_F(TerminalWizard, WithoutADesktopTheTerminalRunsAndNoWindowLibraryIsLoaded) {
+  for (const char* command : {"", "DISPLAY=:quillet-none "}) {
+    const std::string pid_file = logs_.path() + "/pid";
+    const std::string args = *command == '\0' ? "" : " --terminal";
+    const auto pane = std::make_unique<TmuxPane>(
+        80, 24, tree_.path(),
+        "sh -c 'echo $$ >" + pid_file + "; exec env " + command + QUILLET_BINARY + args + "'");
+    ASSERT_TRUE(pane->Await(kStartTitle)) << command << pane->Screen();
+    const std::string pid = ReadFile(pid_file).value_or("");
+    const std::string maps =
+        ReadFile("/proc/" + pid.substr(0, pid.find('\n')) + "/maps").value_or("");
+    EXPECT_NE(maps.find("libc.so"), std::string::npos) << command;
+    for (const char* library : {"quillet-wx", "libwx", "gtk"}) {
+      EXPECT_EQ(maps.find(library), std::string::npos) << command << library;
+    }
+    pane->Keys({"Escape"});
+    EXPECT_EQ(pane->AwaitExit(), 0) << command << pane->Screen();
+  }
+}
+
 // Esc and Ctrl-C end the wizard with nothing written, on the start page and on a later page.
 TEST_F(TerminalWizard, EscAndCtrlCEndWithNothingWritten) {
   for (const char* key : {"Escape", "C-c"}) {
