@@ -5,8 +5,8 @@
 // `--replay FILE` runs the wizard on such a script without any window.
 //
 // Exit status: 0 when the wizard ended normally (Cancel and Esc included), 1 when a file
-// could not be written, 2 for a command-line or replay error (nothing is written then),
-// 3 for an unexpected fault.
+// could not be written, 2 for a command-line or replay error or a current directory that
+// cannot be used (nothing is written then), 3 for an unexpected fault.
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -15,7 +15,9 @@
 #include <string_view>
 
 #include "host/deferred_writes.h"
+#include "host/fatal_signals.h"
 #include "host/host.h"
+#include "host/start_dir.h"
 #include "scan/listing_entry.h"
 #include "toolkit/display.h"
 #include "toolkit/display_module.h"
@@ -49,6 +51,18 @@ void PrintUsage(std::ostream& out) {
          "  --replay FILE  run the wizard, taking the user's actions from the session script FILE\n"
          "  --help         show this help and exit\n"
          "  --version      show the version and exit\n";
+}
+
+// Makes the process ready for a run of the wizard: signals that end it remove the files in
+// flight, and the current directory must be one to start in. False (reported) when it is not.
+bool ReadyToRun() {
+  if (const std::string problem = CurrentDirectoryProblem(); !problem.empty()) {
+    std::cerr << "quillet: the current directory cannot be used (" << problem
+              << "); start quillet in the project's directory\n";
+    return false;
+  }
+  InstallFatalSignalHandling();
+  return true;
 }
 
 // Runs the wizard on the actions of the session script at `path`. Files are held back until
@@ -159,6 +173,7 @@ int main(int argc, char** argv) {
     std::cout << "Quillet 1.0.1\n";
     return kWritten;
   }
+  if (!ReadyToRun()) return kUsageOrReplayError;
   if (argc == 3 && first == "--replay") return Replay(argv[2]);
   bool terminal = false;
   std::optional<std::string> record_file;

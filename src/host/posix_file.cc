@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <string_view>
+
+#include "host/posix_temp_files.h"
 
 namespace quillet {
 
@@ -59,8 +62,11 @@ int CreateBeside(const std::string& target, std::string& temp) {
   return -1;
 }
 
+// Bytes gathered before they go to the temporary file in one write.
+constexpr std::size_t kBufferBytes = 64 * 1024;
+
 // Writes all of bytes to fd; 0, or an error number.
-int WriteAll(int fd, const std::string& bytes) {
+int WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
@@ -82,38 +88,48 @@ PosixOutFile::~PosixOutFile() {
 }
 
 void PosixOutFile::Write(std::string_view text) {
-  bytes_.append(text);
+  if (committed_ || !failure_.empty() || (fd_ < 0 && !Open())) return;
+  prepared_ = false;
+  if (buffer_.size() + text.size() <= kBufferBytes) {
+    buffer_.append(text);
+    return;
+  }
+  if (!WriteOut(buffer_)) return;
+  buffer_.clear();
+  if (text.size() >= kBufferBytes) {
+    WriteOut(text);
+  } else {
+    buffer_.append(text);
+  }
 }
 
 FileResult PosixOutFile::Prepare() {
-  RemoveTemp();  // a second Prepare starts afresh
-  if (int error = FinalTarget(path_, target_)) return Failure(error);
-  // An existing file that may not be written stays as it is, as a plain open would leave it.
-  struct stat existing {};
-  const bool exists = stat(target_.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) return Failure(EISDIR);
-  if (exists && access(target_.c_str(), W_OK) != 0) return Failure(errno);
-
-  const int fd = CreateBeside(target_, temp_);
-  if (fd < 0) {
-    const int error = errno;
-    temp_.clear();
-    return Failure(error);
+  if (committed_ || prepared_) return {};
+  if (failure_.empty() && fd_ < 0) Open();
+  if (failure_.empty() && WriteOut(buffer_)) buffer_.clear();
+  // The new file keeps the permissions of the file it replaces.
+  if (failure_.empty() && target_exists_ && fchmod(fd_, target_mode_) != 0) {
+    Fail(std::strerror(errno));
   }
-  int error = WriteAll(fd, bytes_);
-  if (error == 0 && exists && fchmod(fd, existing.st_mode & 07777) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  return error != 0 ? Failure(error) : FileResult{};
+  if (failure_.empty() && fsync(fd_) != 0) Fail(std::strerror(errno));
+  if (!failure_.empty()) return Failure();
+  prepared_ = true;
+  return {};
 }
 
 FileResult PosixOutFile::Commit() {
   if (committed_) return {};
-  if (temp_.empty()) {
+  if (!prepared_) {
     FileResult prepared = Prepare();
     if (!prepared.ok) return prepared;
   }
-  if (rename(temp_.c_str(), target_.c_str()) != 0) return Failure(errno);
+  const int closed = close(fd_);
+  fd_ = -1;
+  if (closed != 0) Fail(std::strerror(errno));
+  if (failure_.empty() && rename(temp_.c_str(), target_.c_str()) != 0) Fail(std::strerror(errno));
+  if (!failure_.empty()) return Failure();
+  ReleaseTempFile(hold_);
+  hold_ = -1;
   temp_.clear();
   committed_ = true;
   // Make the rename itself durable; the file is in place either way.
@@ -127,17 +143,59 @@ FileResult PosixOutFile::Commit() {
 
 void PosixOutFile::Discard() {
   RemoveTemp();
-  bytes_.clear();
+  buffer_.clear();
+  failure_.clear();
+  prepared_ = false;
+}
+
+bool PosixOutFile::Open() {
+  if (int error = FinalTarget(path_, target_)) {
+    Fail(std::strerror(error));
+    return false;
+  }
+  // An existing file that may not be written stays as it is, as a plain open would leave it;
+  // a device, a FIFO or a socket is never replaced by a regular file.
+  struct stat existing {};
+  target_exists_ = stat(target_.c_str(), &existing) == 0;
+  target_mode_ = existing.st_mode & 07777;
+  if (target_exists_ && S_ISDIR(existing.st_mode)) {
+    Fail(std::strerror(EISDIR));
+  } else if (target_exists_ && !S_ISREG(existing.st_mode)) {
+    Fail((target_ == path_ ? name_ : target_) + " is not a regular file");
+  } else if (target_exists_ && access(target_.c_str(), W_OK) != 0) {
+    Fail(std::strerror(errno));
+  } else if ((fd_ = CreateBeside(target_, temp_)) < 0) {
+    const int error = errno;
+    temp_.clear();  // the name tried last is not ours
+    Fail(std::strerror(error));
+  } else {
+    hold_ = HoldTempFile(temp_);
+  }
+  return failure_.empty();
+}
+
+bool PosixOutFile::WriteOut(std::string_view bytes) {
+  if (int error = WriteAll(fd_, bytes)) Fail(std::strerror(error));
+  return failure_.empty();
+}
+
+void PosixOutFile::Fail(std::string reason) {
+  if (failure_.empty()) failure_ = std::move(reason);
+  RemoveTemp();
+  buffer_.clear();
 }
 
 void PosixOutFile::RemoveTemp() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
   if (!temp_.empty()) unlink(temp_.c_str());
   temp_.clear();
+  ReleaseTempFile(hold_);
+  hold_ = -1;
 }
 
-FileResult PosixOutFile::Failure(int error) {
-  RemoveTemp();
-  return {false, name_, std::strerror(error)};
+FileResult PosixOutFile::Failure() const {
+  return {false, name_, failure_};
 }
 
 }  // namespace quillet

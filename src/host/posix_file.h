@@ -1,6 +1,8 @@
 // Writing one file on a POSIX host so that a failure never destroys the file it replaces.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "host/host.h"
@@ -8,7 +10,10 @@
 namespace quillet {
 
 /// A file written to a temporary file beside its target and renamed over the target on Commit.
-/// When the target is a symbolic link, the link's final target is replaced and the link stays.
+/// The bytes go to the temporary file as they are written (through a small buffer), so a big
+/// file is never held whole. When the target is a symbolic link, the link's final target is
+/// replaced and the link stays; a final target that exists and is no regular file (a device,
+/// a FIFO, a socket, a directory) is never replaced.
 class PosixOutFile : public OutFile {
  public:
   /// Starts writing `name`, taken relative to the current directory of this moment.
@@ -18,9 +23,11 @@ class PosixOutFile : public OutFile {
   PosixOutFile(const PosixOutFile&) = delete;
   PosixOutFile& operator=(const PosixOutFile&) = delete;
 
-  /// Keeps the bytes for Prepare.
+  /// Passes the bytes on to the temporary file, which the first write creates; a failure is
+  /// kept for Prepare to report.
   void Write(std::string_view text) override;
-  /// Creates the temporary file (O_EXCL, mode 0666 & ~umask), writes every byte and fsyncs it.
+  /// Writes out what is buffered, gives an existing target's mode to the temporary file and
+  /// fsyncs it (creating it, for a file with no bytes, with mode 0666 & ~umask).
   FileResult Prepare() override;
   /// Renames the prepared file over the target (preparing first when that was not done).
   FileResult Commit() override;
@@ -28,15 +35,30 @@ class PosixOutFile : public OutFile {
   void Discard() override;
 
  private:
+  // Finds the target and creates the temporary file beside it; false (failure noted) when
+  // the file cannot be written.
+  bool Open();
+  // Passes bytes on to the temporary file; false (failure noted) when that fails.
+  bool WriteOut(std::string_view bytes);
+  // Notes the first reason the file cannot be written and drops the temporary file and the
+  // buffered bytes: nothing more is written.
+  void Fail(std::string reason);
+  // Closes and removes the temporary file, if any.
   void RemoveTemp();
-  // Removes the temporary file and reports error as the reason the file was not written.
-  FileResult Failure(int error);
+  // The noted failure, as the result of Prepare or Commit.
+  FileResult Failure() const;
 
-  std::string name_;  // as the caller gave it, for reports
-  std::string path_;  // absolute path of the target
-  std::string bytes_;
-  std::string target_;  // the real file that is replaced (the final target of a link)
-  std::string temp_;    // the prepared temporary file; empty when there is none
+  std::string name_;     // as the caller gave it, for reports
+  std::string path_;     // absolute path of the target
+  std::string target_;   // the real file that is replaced (the final target of a link)
+  std::string temp_;     // the temporary file; empty when there is none
+  std::string buffer_;   // bytes not yet passed to the temporary file
+  std::string failure_;  // why the file cannot be written; empty while all is well
+  int fd_ = -1;          // the open temporary file
+  int hold_ = -1;        // the temporary file's hold against fatal signals
+  bool target_exists_ = false;
+  mode_t target_mode_ = 0;
+  bool prepared_ = false;
   bool committed_ = false;
 };
 

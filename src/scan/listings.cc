@@ -60,11 +60,11 @@ List<std::string> ListFiles(const std::vector<std::string>& patterns,
 }  // namespace
 
 List<std::string> GETSOURCEFILES(bool recursive) {
-  return ListFiles({"*.prg", "*.c"}, {".PRG", ".C"}, recursive);
+  return ListFiles(kSourceMasks, {".PRG", ".C"}, recursive);
 }
 
 List<std::string> GETRESFILES(bool recursive) {
-  return ListFiles({"*.rc"}, {".RC"}, recursive);
+  return ListFiles(kResourceMasks, {".RC"}, recursive);
 }
 
 List<DirEntry> DIR_MULTI(const std::string& masks, const std::string& attributes) {

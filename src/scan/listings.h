@@ -11,6 +11,10 @@
 
 namespace quillet {
 
+/// The masks of the source listing and of the resource listing.
+inline const std::vector<std::string> kSourceMasks = {"*.prg", "*.c"};
+inline const std::vector<std::string> kResourceMasks = {"*.rc"};
+
 /// Entries of the .prg and .c files: with `recursive`, of every walked directory, directory by
 /// directory in sorted order, .prg files before .c files within one; else of the current
 /// directory only, in the flat form.

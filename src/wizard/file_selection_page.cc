@@ -56,6 +56,7 @@ void AttachLibraryButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) 
   page.AttachButton(kLibDoneButton, [&] {
     page.End();
     BUILDLIBFILES(boxes.Selection(), project);
+    if (!MakeFileNameFree(project.cMakefile)) return;
     // Taken before the writer rewrites the build lists with the directory macros.
     const std::vector<ObjectCollision> collisions = CollidingObjects(project);
     ReportMakeFileResult(project.WriteLibMakeFile(), collisions);

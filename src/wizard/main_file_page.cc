@@ -61,6 +61,7 @@ void WriteApplication(TQuillet& project, List<std::string> chosen, bool xp_style
   }
   project.aRes = chosen;
   BUILDFILES(project.aOut, project);
+  if (!MakeFileNameFree(project.cMakefile)) return;
   // Taken before the writer rewrites the build lists with the directory macros.
   const std::vector<ObjectCollision> collisions = CollidingObjects(project);
   ReportMakeFileResult(project.WriteMakeFile(), collisions);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scan/listed_file.h"
 #include "toolkit/display.h"
 #include "toolkit/run_outcome.h"
 
@@ -29,6 +30,13 @@ void ReportWriteResult(const FileResult& result) {
   if (result.ok) return;
   CurrentDisplay().ReportWriteFailure(result);
   NoteWriteFailure();
+}
+
+bool MakeFileNameFree(const std::string& name) {
+  if (!NamesListedFile(name)) return true;
+  ReportWriteResult(
+      {false, name, "it is a source file or resource script, which the make file never replaces"});
+  return false;
 }
 
 void ReportMakeFileResult(const FileResult& result,

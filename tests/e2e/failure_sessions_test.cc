@@ -44,6 +44,36 @@ page 1541
                     .tree = With(kAppTree, "WindowsXP.Manifest/")}),
     CaseName);
 
+// An application whose make file is to be written under `name`, up to its compiler options.
+std::string ToOptionsOfMakeFile(const std::string& name) {
+  return kToInitOptions + "type 4755 " + name + "\nclick 106\npage WIZARD2\n";
+}
+
+// A make file named after one of the project's own sources or resource scripts is refused,
+// and the file it names keeps its bytes.
+INSTANTIATE_TEST_SUITE_P(
+    MakeFileNamesASource, SessionTest,
+    ::testing::Values(
+        SessionCase{.name = "ApplicationSource",
+                    .script = ToOptionsOfMakeFile("util.prg") + kOptionsToMainFile + kDone,
+                    .status = 1,
+                    .reports = {"Could not write util.prg: it is a source file"}},
+        SessionCase{.name = "ResourceScriptInASubdirectory",
+                    .script = ToOptionsOfMakeFile("res/icons.rc") + kOptionsToMainFile + kDone,
+                    .status = 1,
+                    .reports = {"Could not write res/icons.rc: it is a source file"}},
+        SessionCase{.name = "LibrarySource",
+                    .script = kToLibraryInitOptions + R"(type 4755 src/b.c
+click 106
+page WIZARD2
+click 120
+page 1541
+)" + kDone,
+                    .status = 1,
+                    .reports = {"Could not write src/b.c: it is a source file"},
+                    .tree = kLibTree}),
+    CaseName);
+
 // A line that cannot be replayed stops the run with its file and line and exit status 2, and
 // nothing is written, not even a make file that was due before the faulty line.
 INSTANTIATE_TEST_SUITE_P(

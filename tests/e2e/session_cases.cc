@@ -81,6 +81,11 @@ TEST_P(SessionTest, LeavesTheExpectedFiles) {
           << file.path << " has a line beginning with \"" << prefix << "\"";
     }
   }
+  for (const std::string& path : c.tree) {
+    const auto written = [&](const FileCheck& file) { return file.path == path; };
+    if (path.back() == '/' || std::any_of(c.written.begin(), c.written.end(), written)) continue;
+    EXPECT_EQ(ReadFile(tree.path() + "/" + path), "* " + path + "\r\n") << path << " changed";
+  }
   EXPECT_EQ(FilesBelow(tree.path()), expected);
 }
 

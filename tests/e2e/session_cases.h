@@ -44,6 +44,7 @@ struct SessionCase {
   std::string script = {};
   int status = 0;
   std::vector<FileCheck> written = {};    // every file the run writes; no other file may appear
+                                          // and the others of the tree keep their bytes
   std::vector<std::string> reports = {};  // texts standard error shows, in this order
   bool fails_at_last_line = false;        // a replay error, named at the script's last line
   std::vector<std::string> tree = kAppTree;

@@ -13,7 +13,8 @@
 namespace quillet {
 
 SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
-                      const std::vector<std::string>& args, const std::string& vl_architecture) {
+                      const std::vector<std::string>& args, const std::string& vl_architecture,
+                      const std::function<void()>& before_start) {
   const std::string out_path = scratch_dir + "/stdout";
   const std::string err_path = scratch_dir + "/stderr";
   std::vector<char*> argv;
@@ -35,6 +36,7 @@ SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
     } else {
       setenv("VL_ARCHITECTURE", vl_architecture.c_str(), 1);
     }
+    if (before_start) before_start();
     execv(QUILLET_BINARY, argv.data());
     _exit(127);
   }
@@ -48,10 +50,11 @@ SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
 }
 
 SessionRun ReplaySession(const std::string& tree_dir, const std::string& script_dir,
-                         const std::string& script, const std::string& vl_architecture) {
+                         const std::string& script, const std::string& vl_architecture,
+                         const std::function<void()>& before_start) {
   const std::string script_path = script_dir + "/session";
   std::ofstream(script_path, std::ios::binary) << script;
-  return RunQuillet(tree_dir, script_dir, {"--replay", script_path}, vl_architecture);
+  return RunQuillet(tree_dir, script_dir, {"--replay", script_path}, vl_architecture, before_start);
 }
 
 std::set<std::string> FilesBelow(const std::string& dir) {
