@@ -352,6 +352,22 @@ TEST_F(TerminalWizard, WithoutADesktopTheTerminalRunsAndNoWindowLibraryIsLoaded)
   }
 }
 
+// The arrows go through an option group as the screen shows it: on the start page the option
+// to modify a make file (509) lies between the application (506) and the registration (507).
+TEST_F(TerminalWizard, ArrowsFollowTheOptionsOnTheScreen) {
+  const auto pane = Start(80, 24);
+  ASSERT_TRUE(pane->Await(kStartTitle)) << pane->Screen();
+  for (const char* chosen : {"(*) Criar uma nova aplica", "(*) Modificar um makefile",
+                             "(*) Registrar uma nova", "(*) Ver bibliotecas"}) {
+    pane->Keys({"Down"});
+    EXPECT_TRUE(pane->Await(chosen, 2)) << pane->Screen();
+  }
+  pane->Keys({"Up", "Up"});
+  EXPECT_TRUE(pane->Await("(*) Modificar um makefile", 2)) << pane->Screen();
+  pane->Keys({"Escape"});
+  EXPECT_EQ(pane->AwaitExit(), 0);
+}
+
 // Esc and Ctrl-C end the wizard with nothing written, on the start page and on a later page.
 TEST_F(TerminalWizard, EscAndCtrlCEndWithNothingWritten) {
   for (const char* key : {"Escape", "C-c"}) {
