@@ -202,6 +202,12 @@ TEST_F(TerminalWizard, LibraryWizardWithTheFolderChooser) {
   pane->Type("mylib");
   pane->Keys({"Tab", "Tab", "Enter"});
   ASSERT_TRUE(pane->Await("Enter choose")) << pane->Screen();
+  // Esc cancels the chooser; the button keeps the focus, and Enter opens it again.
+  pane->Keys({"Escape"});
+  ASSERT_TRUE(pane->AwaitGone("Enter choose")) << pane->Screen();
+  EXPECT_TRUE(pane->Await(kInitTitle)) << pane->Screen();
+  pane->Keys({"Enter"});
+  ASSERT_TRUE(pane->Await("Enter choose")) << pane->Screen();
   // ".", "..", then the folders: lib/ is the third entry.
   EXPECT_TRUE(pane->Await("lib/")) << pane->Screen();
   pane->Keys({"Down", "Down", "Enter"});
@@ -221,8 +227,8 @@ TEST_F(TerminalWizard, LibraryWizardWithTheFolderChooser) {
 
   const std::string script = ReadFile(session).value_or("");
   for (const std::string& lines :
-       {"\nclick 4757\nfolder " + tree_.path() + "/lib\n", std::string("\noption 4766\n"),
-        std::string("\nclick 1546\nclick 1548\n")}) {
+       {"\nclick 4757\nfolder\nclick 4757\nfolder " + tree_.path() + "/lib\n",
+        std::string("\noption 4766\n"), std::string("\nclick 1546\nclick 1548\n")}) {
     EXPECT_NE(script.find(lines), std::string::npos) << lines << " is not in\n" << script;
   }
   EXPECT_TRUE(ReadFile(tree_.path() + "/mylib.gc").has_value());
@@ -265,8 +271,8 @@ TEST_F(TerminalWizard, EveryPageIsDrawn) {
     }
     EXPECT_TRUE(ok_focused) << pane->Screen();
     pane->Keys({"Enter"});
-    ASSERT_TRUE(pane->Await("(*) Criar uma nova")) << pane->Screen();
-    EXPECT_EQ(pane->Screen().find("About Quillet"), std::string::npos);
+    ASSERT_TRUE(pane->AwaitGone("About Quillet")) << pane->Screen();
+    EXPECT_TRUE(pane->Await("(*) Criar uma nova")) << pane->Screen();
     // The focus is back on "Sobre"; Shift-Tab goes back to the options.
     pane->Keys({"BTab", "Down", "Tab", "Tab", "Tab", "Enter"});
     expect_framed(kInitTitle);

@@ -75,13 +75,21 @@ std::string TmuxPane::Screen() const {
   return Tmux("capture-pane -p");
 }
 
-bool TmuxPane::Await(const std::string& text, int seconds) const {
+bool TmuxPane::AwaitShown(const std::string& text, bool shown, int seconds) const {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (Screen().find(text) == std::string::npos) {
+  while ((Screen().find(text) != std::string::npos) != shown) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return true;
+}
+
+bool TmuxPane::Await(const std::string& text, int seconds) const {
+  return AwaitShown(text, true, seconds);
+}
+
+bool TmuxPane::AwaitGone(const std::string& text, int seconds) const {
+  return AwaitShown(text, false, seconds);
 }
 
 void TmuxPane::Keys(const std::vector<std::string>& keys) const {

@@ -25,6 +25,8 @@ class TmuxPane {
   std::string Screen() const;
   /// Waits up to `seconds` until the screen shows `text`.
   bool Await(const std::string& text, int seconds = 10) const;
+  /// Waits up to `seconds` until the screen no longer shows `text`.
+  bool AwaitGone(const std::string& text, int seconds = 10) const;
   /// Sends tmux key names, one after the other.
   void Keys(const std::vector<std::string>& keys) const;
   /// Types `text` literally.
@@ -43,6 +45,7 @@ class TmuxPane {
 
  private:
   std::string Tmux(const std::string& args) const;
+  bool AwaitShown(const std::string& text, bool shown, int seconds) const;
   std::string socket_;
 };
 
