@@ -7,6 +7,7 @@
 // Exit status: 0 when the wizard ended normally (Cancel and Esc included), 1 when a file
 // could not be written, 2 for a command-line or replay error or a current directory that
 // cannot be used (nothing is written then), 3 for an unexpected fault.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -146,6 +147,18 @@ std::optional<int> InTerminal(const std::string* record_file) {
 #endif
 }
 
+// Why the wizard cannot run in the terminal here.
+std::string NoTerminal() {
+#ifdef QUILLET_WITH_TERMINAL
+  if (!TerminalAvailable()) return "no terminal is available";
+  const char* term = std::getenv("TERM");
+  return std::string("the terminal (TERM=") + (term != nullptr ? term : "") +
+         ") cannot show the wizard";
+#else
+  return "this build has no terminal wizard";
+#endif
+}
+
 // Runs the wizard for a user: in windows where a desktop is (unless `terminal` asks for the
 // terminal), else in the terminal.
 int Interactive(const char* program, const std::string* record_file, bool terminal) {
@@ -156,8 +169,8 @@ int Interactive(const char* program, const std::string* record_file, bool termin
     }
   }
   if (const std::optional<int> status = InTerminal(record_file)) return *status;
-  std::cerr << "quillet: " << (terminal ? "no terminal" : no_windows + " and no terminal")
-            << " is available; run a session script instead with: quillet --replay FILE\n";
+  std::cerr << "quillet: " << (terminal ? "" : no_windows + " and ") << NoTerminal()
+            << "; run a session script instead with: quillet --replay FILE\n";
   return kUsageOrReplayError;
 }
 

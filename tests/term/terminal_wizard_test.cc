@@ -358,6 +358,36 @@ TEST_F(TerminalWizard, WithoutADesktopTheTerminalRunsAndNoWindowLibraryIsLoaded)
   }
 }
 
+// A terminal that cannot show the pages, or a session file that cannot be created: one line
+// says why, the terminal is given back, the status is 2, and no session file is left behind.
+TEST_F(TerminalWizard, WhatKeepsTheWizardFromStartingIsSaidInOneLine) {
+  const std::string session = logs_.path() + "/s.session";
+  const std::string unwritable = logs_.path() + "/no-such-dir/s.session";
+  struct Case {
+    const char* term;  // the TERM the program sees; null: the pane's own
+    std::string record;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"dumb", session, "quillet: the terminal (TERM=dumb) cannot show the wizard; run a"},
+      {"no-such-terminal", session, "(TERM=no-such-terminal) cannot show the wizard"},
+      {nullptr, unwritable, "quillet: cannot create " + unwritable},
+  };
+  for (const Case& c : cases) {
+    const std::string term = c.term != nullptr ? std::string("TERM=") + c.term + " " : "";
+    const auto pane = std::make_unique<TmuxPane>(
+        200, 24, tree_.path(),
+        term + ShellQuote(QUILLET_BINARY) + " --terminal --record " + ShellQuote(c.record));
+    EXPECT_EQ(pane->AwaitExit(), 2) << pane->Screen();
+    EXPECT_TRUE(pane->Await(c.says)) << pane->Screen();
+    int shown = 0;  // the line, then the exit status
+    for (const std::string& line : pane->Lines()) shown += line.empty() ? 0 : 1;
+    EXPECT_EQ(shown, 2) << pane->Screen();
+    EXPECT_EQ(pane->Format("#{alternate_on} #{cursor_flag}"), "0 1") << c.says;
+    EXPECT_FALSE(ReadFile(c.record).has_value()) << c.says;
+  }
+}
+
 // The arrows go through an option group as the screen shows it: on the start page the option
 // to modify a make file (509) lies between the application (506) and the registration (507).
 TEST_F(TerminalWizard, ArrowsFollowTheOptionsOnTheScreen) {

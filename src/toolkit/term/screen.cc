@@ -79,6 +79,14 @@ bool TerminalScreen::Start() {
     return false;
   }
   set_term(screen_);
+  // A terminal that cannot place the cursor (TERM=dumb) cannot show a page.
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    RemoveTerminalRestore();
+    return false;
+  }
   raw();  // Ctrl-C is a key of the page, as Esc
   noecho();
   nonl();

@@ -60,7 +60,7 @@ class TerminalScreen {
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
   /// Takes over the terminal on standard input and output; false when there is none curses
-  /// can use.
+  /// can use or it cannot place the cursor.
   bool Start();
   /// Gives the terminal back: normal screen, cursor, modes and line settings as found.
   void Stop();

@@ -24,19 +24,21 @@ std::optional<int> RunInTerminal(const std::function<void()>& wizard,
   // Texts are drawn as the user's locale encodes them; numbers keep the program's own form.
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
+  // The session file is created only once the terminal is known to show the wizard.
+  TerminalScreen screen;
+  if (!screen.Start()) return std::nullopt;
   DirectFeed direct;
   SessionRecorder recorder(direct);
   EventFeed* feed = &direct;
   if (record_file != nullptr) {
     std::string error;
     if (!recorder.Open(*record_file, error)) {
+      screen.Stop();
       std::fprintf(stderr, "quillet: cannot create %s: %s\n", record_file->c_str(), error.c_str());
       return 2;
     }
     feed = &recorder;
   }
-  TerminalScreen screen;
-  if (!screen.Start()) return std::nullopt;
   int status = 0;
   std::string fault;
   {
