@@ -11,6 +11,7 @@
 #include <cwchar>
 
 #include "toolkit/term/cell_text.h"
+#include "toolkit/term/terminal_kind.h"
 #include "toolkit/term/terminal_restore.h"
 
 namespace quillet {
@@ -67,7 +68,7 @@ TerminalScreen::~TerminalScreen() {
 }
 
 bool TerminalScreen::Start() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || !TerminalCanShowPages()) return false;
   const char* codeset = nl_langinfo(CODESET);
   SetUtf8Terminal(codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0);
   // Esc alone must not wait for a key sequence that never comes.
@@ -79,14 +80,6 @@ bool TerminalScreen::Start() {
     return false;
   }
   set_term(screen_);
-  // A terminal that cannot place the cursor (TERM=dumb) cannot show a page.
-  if (Capability("cup").empty()) {
-    endwin();
-    delscreen(screen_);
-    screen_ = nullptr;
-    RemoveTerminalRestore();
-    return false;
-  }
   raw();  // Ctrl-C is a key of the page, as Esc
   noecho();
   nonl();
