@@ -239,7 +239,9 @@ TEST_F(TerminalWizard, LibraryWizardWithTheFolderChooser) {
 // and centred within the pane, its texts in their cells, the focus in reverse video, the
 // About box over the start page.
 TEST_F(TerminalWizard, EveryPageIsDrawn) {
-  for (const auto& [cols, rows] : {std::pair{80, 24}, std::pair{120, 40}}) {
+  for (const std::pair<int, int>& size : {std::pair{80, 24}, std::pair{120, 40}}) {
+    const int cols = size.first;
+    const int rows = size.second;
     SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
     const auto pane = Start(cols, rows);
     const auto expect_framed = [&](const char* title) {
