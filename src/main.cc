@@ -7,11 +7,11 @@
 // Exit status: 0 when the wizard ended normally (Cancel and Esc included), 1 when a file
 // could not be written, 2 for a command-line or replay error or a current directory that
 // cannot be used (nothing is written then), 3 for an unexpected fault.
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <exception>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -19,11 +19,13 @@
 #include "host/fatal_signals.h"
 #include "host/host.h"
 #include "host/start_dir.h"
+#include "host/text.h"
 #include "scan/listing_entry.h"
 #include "toolkit/display.h"
 #include "toolkit/display_module.h"
 #include "toolkit/run_outcome.h"
 #include "toolkit/script_display.h"
+#include "toolkit/script_file.h"
 #include "toolkit/session_script.h"
 #include "wizard/main_page.h"
 
@@ -54,6 +56,50 @@ void PrintUsage(std::ostream& out) {
          "  --version      show the version and exit\n";
 }
 
+// The status after printing the usage or the version: 0 once every byte reached standard
+// output, 2 when it could not be written (a full disk, a closed pipe).
+int PrintedStatus() {
+  std::cout.flush();
+  if (std::cout) return kWritten;
+  std::cerr << "quillet: cannot write to standard output\n";
+  return kUsageOrReplayError;
+}
+
+// The last resort for an exception that nothing caught (out of memory while the script is read,
+// or inside a fault report): says what it was and ends with the fault status, never by abort.
+// Allocates nothing, since memory may be what ran out.
+[[noreturn]] void EndWithFaultReport() {
+  std::fputs("quillet: unexpected fault: ", stderr);
+  try {
+    if (const std::exception_ptr fault = std::current_exception()) std::rethrow_exception(fault);
+    std::fputs("an unknown fault", stderr);
+  } catch (const std::exception& fault) {
+    std::fputs(fault.what(), stderr);
+  } catch (...) {
+    std::fputs("an unknown fault", stderr);
+  }
+  std::fputs("\n", stderr);
+  std::_Exit(kFault);
+}
+
+// The text of the session script at `path`; nothing, once standard error has said why, when
+// it cannot be read or is too large to be a script.
+std::optional<std::string> LoadScript(const std::string& path) {
+  ScriptFile file = ReadScriptFile(path);
+  switch (file.status) {
+    case ScriptFile::Status::kRead:
+      return std::move(file.text);
+    case ScriptFile::Status::kTooLarge:
+      std::cerr << "quillet: the session script " << EscapedControls(path) << " is larger than "
+                << (kMaxScriptBytes >> 20) << " MB; it is not read\n";
+      return std::nullopt;
+    case ScriptFile::Status::kUnreadable:
+      break;
+  }
+  std::cerr << "quillet: cannot read the session script " << EscapedControls(path) << '\n';
+  return std::nullopt;
+}
+
 // Makes the process ready for a run of the wizard: signals that end it remove the files in
 // flight, and the current directory must be one to start in. False (reported) when it is not.
 bool ReadyToRun() {
@@ -69,22 +115,17 @@ bool ReadyToRun() {
 // Runs the wizard on the actions of the session script at `path`. Files are held back until
 // the replay has succeeded: a replay error or a fault leaves every target untouched.
 int Replay(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << "quillet: cannot read the session script " << path << '\n';
-    return kUsageOrReplayError;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string script = text.str();
+  std::optional<std::string> script = LoadScript(path);
+  if (!script) return kUsageOrReplayError;
   // The whole script is checked before the first page opens; the display then reads its
   // actions one at a time, so that even a very long script is never held parsed.
-  if (const SessionScript checked = CheckSessionScript(script); !checked.ok()) {
-    std::cerr << path << ':' << checked.error_line << ": " << checked.error << '\n';
+  if (const SessionScript checked = CheckSessionScript(*script); !checked.ok()) {
+    std::cerr << EscapedControls(path) << ':' << checked.error_line << ": "
+              << EscapedControls(checked.error) << '\n';
     return kUsageOrReplayError;
   }
 
-  ScriptDisplay display(std::move(script), std::cerr,
+  ScriptDisplay display(std::move(*script), std::cerr,
                         [](const std::string& entry) { return EntryPath(entry); });
   ScopedDisplay scoped_display(display);
   DeferredWrites deferred(CurrentHost());
@@ -94,7 +135,8 @@ int Replay(const std::string& path) {
     display.Finish();
   } catch (const ReplayError& error) {
     deferred.DiscardAll();
-    std::cerr << path << ':' << error.line() << ": " << error.what() << '\n';
+    std::cerr << EscapedControls(path) << ':' << error.line() << ": "
+              << EscapedControls(error.what()) << '\n';
     return kUsageOrReplayError;
   } catch (const std::exception& fault) {
     deferred.DiscardAll();
@@ -152,7 +194,7 @@ std::string NoTerminal() {
 #ifdef QUILLET_WITH_TERMINAL
   if (!TerminalAvailable()) return "no terminal is available";
   const char* term = std::getenv("TERM");
-  return std::string("the terminal (TERM=") + (term != nullptr ? term : "") +
+  return "the terminal (TERM=" + EscapedControls(term != nullptr ? term : "") +
          ") cannot show the wizard";
 #else
   return "this build has no terminal wizard";
@@ -177,14 +219,15 @@ int Interactive(const char* program, const std::string* record_file, bool termin
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_terminate(EndWithFaultReport);
   const std::string_view first = argc > 1 ? argv[1] : "";
   if (argc == 2 && (first == "--help" || first == "-h")) {
     PrintUsage(std::cout);
-    return kWritten;
+    return PrintedStatus();
   }
   if (argc == 2 && first == "--version") {
     std::cout << "Quillet 1.0.1\n";
-    return kWritten;
+    return PrintedStatus();
   }
   if (!ReadyToRun()) return kUsageOrReplayError;
   if (argc == 3 && first == "--replay") return Replay(argv[2]);

@@ -138,6 +138,21 @@ std::string Blanks(std::size_t n) {
   return std::string(n, ' ');
 }
 
+std::string EscapedControls(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  shown.reserve(text.size());
+  for (const unsigned char c : text) {
+    if (c < 32 || c == 127) {
+      shown.append("\\x").push_back(kHex[c >> 4]);
+      shown.push_back(kHex[c & 15]);
+    } else {
+      shown.push_back(static_cast<char>(c));
+    }
+  }
+  return shown;
+}
+
 bool IsEmpty(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }

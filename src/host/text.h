@@ -56,6 +56,9 @@ std::string TwoDigit(long long n);
 std::string Blanks(std::size_t n);
 /// True for a text of only blanks, tabs, CR and LF, or none at all.
 bool IsEmpty(std::string_view text);
+/// The text safe to show on a terminal or in a message: every control character (below 32, and
+/// 127) written as \xNN (a NUL as \x00), so that nothing of the text acts on the screen.
+std::string EscapedControls(std::string_view text);
 
 /// A calendar date.
 struct Date {

@@ -4,6 +4,8 @@
 
 #include "host/text.h"
 #include "scan/listing_entry.h"
+#include "scan/safe_name.h"
+#include "scan/scan_notices.h"
 #include "scan/tree_walk.h"
 
 namespace quillet {
@@ -23,37 +25,57 @@ bool UpperHolds(std::string_view name, std::string_view mark) {
   return false;
 }
 
-// A file is listed when its upper-case name holds one of the marks and no control character.
-bool Listed(const DirEntry& file, const std::vector<std::string>& marks) {
-  if (!IsListableName(file.name)) return false;
+// True when the upper-case name of the file holds one of the marks.
+bool Wanted(const DirEntry& file, const std::vector<std::string>& marks) {
   return std::any_of(marks.begin(), marks.end(),
                      [&](const std::string& mark) { return UpperHolds(file.name, mark); });
 }
 
-// The listing of the files matching `patterns` whose names pass `marks`.
+// Tells the scan listener, once for the whole listing, which paths it left out.
+void ReportLeftOut(const std::vector<std::string>& left_out) {
+  ScanListener* listener = CurrentScanListener();
+  if (listener != nullptr && !left_out.empty()) listener->LeftOut(left_out);
+}
+
+// The listing of the files matching `patterns` whose names pass `marks`. A wanted file whose
+// name is unsafe, and a directory not walked into for its name, is left out and reported.
 List<std::string> ListFiles(const std::vector<std::string>& patterns,
                             const std::vector<std::string>& marks, bool recursive) {
   const std::string base = BasePath();
   List<std::string> listing;
+  std::vector<std::string> left_out;
   if (!recursive) {
     // The flat form shows only the current directory's files, so only it is read.
     for (const DirEntry& file : CurrentHost().ListDirectory(base, patterns, false)) {
-      if (Listed(file, marks)) listing.Append(FormatEntry(file.name, file, true));
+      if (!Wanted(file, marks)) continue;
+      if (IsSafeName(file.name)) {
+        listing.Append(FormatEntry(file.name, file, true));
+      } else {
+        left_out.push_back(file.name);
+      }
     }
+    ReportLeftOut(left_out);
     return listing;
   }
   std::vector<WalkedDir> dirs = WalkTree(base, patterns);
   std::sort(dirs.begin(), dirs.end(),
             [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.path, b.path); });
+  const std::string sep = CurrentHost().Separator();
   std::string path;  // one buffer for the relative path of every listed file
   for (const WalkedDir& dir : dirs) {
     const std::string rel = RelativeDir(dir.path, base);
     for (const DirEntry& file : dir.files) {
-      if (!Listed(file, marks)) continue;
+      if (!Wanted(file, marks)) continue;
       path.assign(rel).append(file.name);
-      listing.Append(FormatEntry(path, file, false));
+      if (IsSafeName(file.name)) {
+        listing.Append(FormatEntry(path, file, false));
+      } else {
+        left_out.push_back(path);
+      }
     }
+    for (const std::string& name : dir.unsafe_dirs) left_out.push_back(rel + name + sep);
   }
+  ReportLeftOut(left_out);
   return listing;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "host/host.h"
@@ -15,18 +14,17 @@ namespace quillet {
 std::string BasePath();
 /// A directory path of the walk without the base path in front ("" for the base itself).
 std::string RelativeDir(const std::string& path, const std::string& base);
-/// False for a name holding a control character (a byte below 32, or 127): such names are
-/// neither walked nor listed, since written into a make file they would start lines of their own.
-bool IsListableName(std::string_view name);
-
 /// The directory paths (dir + name + separator) of the sub-directories of `dir` that the walk
-/// enters, in the host's order: read-only or not, not hidden, name not beginning with ".".
+/// enters, in the host's order: read-only or not, not hidden, name not beginning with "." and
+/// safe to stand in a make file (IsSafeName).
 List<std::string> GETDIRS(const std::string& dir);
 
-/// A directory reached by the walk, with those of its files that matched the walk's file patterns.
+/// A directory reached by the walk, with those of its files that matched the walk's file patterns
+/// and the names of the sub-directories it was not walked into because their names are unsafe.
 struct WalkedDir {
   std::string path;
   std::vector<DirEntry> files;
+  std::vector<std::string> unsafe_dirs;
 };
 
 /// Walks the tree breadth-first from `base`: the base first, then the sub-directories (GETDIRS)

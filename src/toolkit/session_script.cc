@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "host/text.h"
+
 namespace quillet {
 namespace {
 
@@ -51,6 +53,20 @@ const VerbForm* FindVerb(std::string_view name) {
     if (form.name == name) return &form;
   }
   return nullptr;
+}
+
+// The error for a line holding a control character other than a tab or the CR that ends it
+// (a NUL would cut a typed name short, others act on the terminal); empty for a sound line.
+std::string ControlCharacterError(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (const char c : line) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if ((byte < 32 && c != '\t') || byte == 127) {
+      return "the control character " + EscapedControls(std::string_view(&c, 1)) +
+             " cannot stand in a session script";
+    }
+  }
+  return {};
 }
 
 // Checks the tokens of one line against its verb's form; fills `action` when they fit.
@@ -126,7 +142,8 @@ bool ScriptReader::Next(ScriptAction& action, std::string& error) {
     const std::string_view line = text_.substr(at_, end - at_);
     at_ = end + 1;
     ++lines_read_;
-    if (!SplitScriptLine(line, tokens_, error)) return false;
+    error = ControlCharacterError(line);
+    if (!error.empty() || !SplitScriptLine(line, tokens_, error)) return false;
     if (tokens_.empty()) continue;
     action.line = lines_read_;
     error = CheckAction(tokens_, action);

@@ -6,6 +6,7 @@
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
 #include "wizard/init_options_page.h"
+#include "wizard/left_out_notice.h"
 #include "wizard/project_slot.h"
 
 namespace quillet {
@@ -29,6 +30,9 @@ enum Task { kNewLibrary = 1, kNewApplication = 2 };
 }  // namespace
 
 void MAIN() {
+  // What the listings leave out is told on the display that runs the pages.
+  DisplayScanListener listener;
+  ScopedScanListener scoped_listener(listener);
   RunPageChain(ShowStartPage);
 }
 

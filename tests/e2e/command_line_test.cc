@@ -1,18 +1,28 @@
 // The program's command line: help, version, and the replay of a script that cannot be read.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
 
 #include "e2e/session_run.h"
+#include "e2e/session_scripts.h"
 #include "support/temp_dir.h"
+#include "toolkit/script_file.h"
 
 namespace quillet {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+
+// A library make file lib.bc with the options as they come.
+const std::string kWritesAMakeFile =
+    kToLibraryInitOptions +
+    "type 4755 lib\nclick 106\npage WIZARD2\nclick 120\npage 1541\nclick 1548\n";
 
 TEST(CommandLine, HelpAndVersionPrintAndWriteNothing) {
   TempDir tree;
@@ -42,6 +52,78 @@ TEST(CommandLine, UnknownArgumentsAndUnreadableScriptsEndWithStatus2) {
   const SessionRun lone = RunQuillet(tree.path(), scratch.path(), {"--replay"});
   EXPECT_EQ(lone.status, 2);
   EXPECT_EQ(FilesBelow(tree.path()), std::set<std::string>{});
+}
+
+TEST(CommandLine, WordsAfterTheScriptAreAnUnknownCommandLine) {
+  TempDir tree;
+  TempDir scratch;
+  const std::string script = scratch.WriteFile("s.session", kWritesAMakeFile);
+  ASSERT_EQ(RunQuillet(tree.path(), scratch.path(), {"--replay", script}).status, 0);
+  ASSERT_EQ(FilesBelow(tree.path()), std::set<std::string>{"lib.bc"});
+  TempDir fresh;
+  const SessionRun extra = RunQuillet(fresh.path(), scratch.path(), {"--replay", script, "extra"});
+  EXPECT_EQ(extra.status, 2);
+  EXPECT_THAT(extra.err, HasSubstr("unknown arguments"));
+  EXPECT_EQ(FilesBelow(fresh.path()), std::set<std::string>{});
+}
+
+TEST(CommandLine, ScriptsThatAreNoFilesOrTooLargeAreNotRead) {
+  TempDir tree;
+  TempDir scratch;
+  struct Case {
+    std::string script;
+    std::string report;
+  };
+  const Case cases[] = {
+      {tree.path(), "cannot read the session script " + tree.path() + "\n"},
+      {"/dev/zero", "the session script /dev/zero is larger than 64 MB; it is not read\n"},
+      {scratch.WriteFile("big.session", std::string(kMaxScriptBytes + 1, '\n')),
+       "big.session is larger than 64 MB"},
+      // The name is shown with its control characters escaped.
+      {scratch.path() + "/no\x1b[2J.session",
+       "cannot read the session script " + scratch.path() + "/no\\x1B[2J.session\n"},
+  };
+  for (const Case& c : cases) {
+    const SessionRun run = RunQuillet(tree.path(), scratch.path(), {"--replay", c.script});
+    EXPECT_EQ(run.status, 2) << c.script;
+    EXPECT_THAT(run.err, HasSubstr(c.report)) << c.script;
+  }
+  EXPECT_EQ(FilesBelow(tree.path()), std::set<std::string>{});
+}
+
+TEST(CommandLine, UsageThatCannotBeWrittenIsStatus2) {
+  TempDir tree;
+  TempDir scratch;
+  for (const char* word : {"--help", "--version"}) {
+    const SessionRun run = RunQuillet(tree.path(), scratch.path(), {word}, "", [] {
+      const int full = open("/dev/full", O_WRONLY);
+      if (full < 0 || dup2(full, STDOUT_FILENO) < 0) _exit(126);
+    });
+    EXPECT_EQ(run.status, 2) << word;
+    EXPECT_THAT(run.err, HasSubstr("cannot write to standard output")) << word;
+  }
+}
+
+// Out of memory while a script is read (here a script of 60 MB under an address space of 64 MB)
+// ends with the fault report and status 3, not with an abort.
+TEST(CommandLine, OutOfMemoryEndsWithTheFaultReport) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the bound allows";
+#else
+  TempDir tree;
+  TempDir scratch;
+  std::string script;
+  for (int i = 0; i < 15'000'000; ++i) script += "esc\n";
+  const std::string path = scratch.WriteFile("big.session", script);
+  script.clear();
+  const SessionRun run = RunQuillet(tree.path(), scratch.path(), {"--replay", path}, "", [] {
+    const rlimit limit{64 << 20, 64 << 20};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+  });
+  EXPECT_EQ(run.status, 3) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("quillet: unexpected fault: std::bad_alloc"));
+  EXPECT_EQ(FilesBelow(tree.path()), std::set<std::string>{});
+#endif
 }
 
 }  // namespace

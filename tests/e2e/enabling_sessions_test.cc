@@ -27,6 +27,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   "LIBFILES = $(C4W)\\c4wclass.lib $(C4W)\\wbrowset.lib "
                                   "$(C4W)\\otabt.lib $(C4W)\\clip4win.lib " +
                                       kWindowsLibraries}}}},
+        // MiniGUI cleared by FWH stays cleared once FWH is cleared again: no library is left.
+        SessionCase{
+            .name = "TickingFwhClearsMinigui",
+            .script = ProjRun("check 4770\ncheck 4767\ncheck 4767\n"),
+            .written = {{"proj.bc", "", {"LIBFILES = " + kWindowsLibraries}, {"FWH", "MINIGUI"}}}},
+        // With C4W alone the linker builds a console program and the .prg rule has no include.
+        SessionCase{
+            .name = "TickingC4wClearsMinigui",
+            .script = ProjRun("check 4770\ncheck 4768\n", "type 4855 c:\\c4w\n"),
+            .written =
+                {{"proj.bc",
+                  "",
+                  {"C4W =c:\\c4w" + std::string(194, ' '),
+                   "LFLAGS = -L$(BCB)\\lib\\obj;$(BCB)\\lib;$(BVC)\\lib;$(FWH)\\lib -Gn -M -m -s "
+                   "-Tpe -ap",
+                   "$(BVC)\\bin\\velmor -n -go -I$(BVC)\\include $(VELMORFLAGS) -o$* $**"},
+                  {"MINIGUI"}}}},
         SessionCase{.name = "DisabledBoxKeepsItsMark",
                     .script = ProjRun("check 4767\noption 4766\n", "type 4855 c:\\fwh\n"),
                     .written = {{"proj.gc",

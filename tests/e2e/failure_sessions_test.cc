@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                         kToApplicationFiles + "select 1542 main.prg lib/fast.c\nclick 1544\n" +
                             kNextToMainFile + "pick 5001 lib/fast.c\n",
                         {"\"lib/fast.c\" is not an item of combo box 5001"}),
+        // A NUL would cut the name short and write "a": the line is refused, shown escaped.
+        StopsAtLastLine("NulInATypedName", kToInitOptions + std::string("type 4755 a\0b\n", 14),
+                        {"the control character \\x00 cannot stand in a session script"}),
         StopsAtLastLine("FolderWithoutChooser", kToInitOptions + "folder /src\n",
                         {"no folder chooser is open"}),
         StopsAtLastLine("ChooserLeftUnanswered", kToInitOptions + "click 4757\nesc\n",

@@ -88,6 +88,27 @@ INSTANTIATE_TEST_SUITE_P(RoundTrips, SessionTest,
                                                        .written = {{"proj.bc", "e2e_app_fwh.bc"}}}),
                          CaseName);
 
+// Names that cannot stand in a make file are left out of both listings, each listing says so
+// once on standard error, and the run ends as usual.
+INSTANTIATE_TEST_SUITE_P(
+    UnsafeNames, SessionTest,
+    ::testing::Values(SessionCase{
+        .name = "LeftOutWithANoticePerListing",
+        .script = kToApplicationFiles + "click 1546\n" + kNextToMainFile +
+                  "pick 5001 main.prg\ncheck 5002\nselect 5004 #1 #2\nclick 5006\n" + kDone,
+        .written = {{"proj.bc",
+                     "",
+                     {"PRGFILES = main.prg $(SRC02)\\tools.prg util.prg $(PS) ",
+                      "CFILES = lib/fast.c $(CF) ", "RESFILES = main.rc res/icons.rc "}}},
+        .reports = {"Left out of the listing, as their names cannot stand in a make file:\n"
+                    "  old main.prg\n  My Files/\n  lib/$(shell touch x).prg\n",
+                    "Left out of the listing, as their names cannot stand in a make file:\n"
+                    "  -o.rc\n  My Files/\n"},
+        .tree = With(With(With(With(kAppTree, "old main.prg"), "My Files/a.prg"),
+                          "lib/$(shell touch x).prg"),
+                     "-o.rc")}),
+    CaseName);
+
 // Runs that end before a make file is due: nothing is written.
 INSTANTIATE_TEST_SUITE_P(
     EndsWithoutWriting, SessionTest,

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,7 +33,7 @@
 namespace quillet {
 namespace {
 
-// Pixels a widget may lie off the rectangle its template gives it.
+// Pixels a widget's size may differ from the size its template gives it (GTK's natural sizes).
 constexpr int kTolerance = 2;
 
 const wxColour kListGround(192, 192, 192);
@@ -67,11 +68,23 @@ wxRect TemplateRect(wxWindow& window, int x, int y, int w, int h) {
                 window.ConvertDialogToPixels(wxSize(w, h)));
 }
 
-void ExpectNear(const wxRect& actual, const wxRect& expected, bool natural_height,
-                const std::string& what) {
+// The fewest pixels that one dialog unit next to `units` spans (down or up) along one axis.
+int UnitStep(wxWindow& window, int units, bool vertical) {
+  const auto pixels = [&](int at) {
+    const wxPoint point = window.ConvertDialogToPixels(vertical ? wxPoint(0, at) : wxPoint(at, 0));
+    return vertical ? point.y : point.x;
+  };
+  return std::min(pixels(units) - pixels(units - 1), pixels(units + 1) - pixels(units));
+}
+
+// The widget lies within less than one dialog unit of where its template puts it, so that a
+// control moved by one unit is seen; its size is within kTolerance pixels of the template's.
+void ExpectPlaced(const wxRect& actual, wxWindow& window, const ControlTemplate& t,
+                  bool natural_height, const std::string& what) {
   SCOPED_TRACE(what);
-  EXPECT_NEAR(actual.x, expected.x, kTolerance);
-  EXPECT_NEAR(actual.y, expected.y, kTolerance);
+  const wxRect expected = TemplateRect(window, t.x, t.y, t.w, t.h);
+  EXPECT_LT(std::abs(actual.x - expected.x), UnitStep(window, t.x, false));
+  EXPECT_LT(std::abs(actual.y - expected.y), UnitStep(window, t.y, true));
   EXPECT_NEAR(actual.width, expected.width, kTolerance);
   if (!natural_height) {
     EXPECT_NEAR(actual.height, expected.height, kTolerance);
@@ -119,7 +132,7 @@ void ExpectControl(const Control& control, wxWindow& widget, PageWindow& window)
   const std::string what = "control " + std::to_string(t.id) + " \"" + t.text + "\"";
   SCOPED_TRACE(what);
   const bool combo = t.kind == ControlKind::kComboBox;
-  ExpectNear(widget.GetRect(), TemplateRect(window, t.x, t.y, t.w, t.h), combo, what);
+  ExpectPlaced(widget.GetRect(), window, t, combo, what);
   if (t.kind != ControlKind::kStatic && t.kind != ControlKind::kGroupBox &&
       t.kind != ControlKind::kPicture) {
     EXPECT_EQ(widget.IsEnabled(), control.enabled);

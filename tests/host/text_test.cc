@@ -176,6 +176,15 @@ TEST(TextTest, IsEmptyAndDateText) {
   EXPECT_EQ(DateText({31, 1, 2000}), "01/31/00");
 }
 
+TEST(TextTest, EscapedTextShowsControlCharactersAsHex) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain c:\\fwh \xc3\xa4", "plain c:\\fwh \xc3\xa4"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"\x1b[2Jx\ty\r\n\x7f", "\\x1B[2Jx\\x09y\\x0D\\x0A\\x7F"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(EscapedControls(text), shown);
+}
+
 TEST(TextTest, SplitPathOnEverySeparator) {
   struct Case {
     const char* path;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "left_out_recorder.h"
+#include "scan/dir_macros.h"
 #include "scan/listing_entry.h"
+#include "scan/safe_name.h"
+#include "scan/tree_walk.h"
 #include "support/memory_host.h"
 
 namespace quillet {
@@ -100,13 +104,51 @@ TEST_F(ListingsTest, SizesOfEightDigitsAndMoreKeepABlankBeforeThem) {
     EXPECT_EQ(EntryPath(entry), entry.substr(0, entry.find(' ')));
 }
 
-TEST_F(ListingsTest, PathsWithBlanksAreQuoted) {
-  host_.AddFile("old main.prg", 12);
-  host_.AddFile("My Files\\a.prg", 3);
-  EXPECT_EQ(GETSOURCEFILES().Items(), (Texts{"\"old main.prg\"      12  12/21/02  10:11:12",
-                                             "\"My Files\\a.prg\"       3  12/21/02  10:11:12"}));
+TEST(SafeNameTest, OnlyPlainWordsPass) {
+  for (const char* name : {"main.prg", "a-b.prg", "a~1.prg", "me@home.c", "x=1.c", "_t.prg",
+                           ".x.prg", "Äpfel.prg", "\xff.c", "a..b.prg"}) {
+    EXPECT_TRUE(IsSafeName(name)) << name;
+  }
+  for (const char* name : {"",          "old main.prg", "$(shell touch x).prg",
+                           "a#b.prg",   "-o.prg",       "~a.prg",
+                           "@resp.c",   "a,b.prg",      "a+b.prg",
+                           "a;b.c",     "a&b.c",        "a|b.c",
+                           "a<b.c",     "a>b.c",        "a'b.c",
+                           "a\"b.c",    "a(b).c",       "a*.c",
+                           "a?.c",      "a[1].c",       "50%.c",
+                           "a!.c",      "c:a.c",        "a\\b.c",
+                           "a`b`.c",    "tab\tname.c",  "del\x7f.c",
+                           "nl\nname.c"}) {
+    EXPECT_FALSE(IsSafeName(name)) << name;
+  }
+}
+
+TEST_F(ListingsTest, UnsafeNamesAreLeftOutAndReportedOncePerListing) {
+  host_.AddFile("main.prg");
+  host_.AddFile("old main.prg");
+  host_.AddFile("bad\x01name.prg");
+  host_.AddFile("-o.c");
+  host_.AddFile("notes (old).txt");  // matches no mask: not a source, so nothing to report
+  host_.AddFile("My Files\\a.prg");
+  host_.AddFile("src\\$(x).prg");
+  host_.AddFile("src\\ok.c");
+  host_.AddFile("src\\a,b.rc");
+  LeftOutRecorder recorder;
+  EXPECT_EQ(GETSOURCEFILES().Items(), (Texts{"main.prg       0  12/21/02  10:11:12",
+                                             "src\\ok.c       0  12/21/02  10:11:12"}));
   EXPECT_EQ(GETSOURCEFILES(false).Items(),
-            (Texts{"\"old main.prg\"          12  12/21/02  10:11:12"}));
+            (Texts{"main.prg                 0  12/21/02  10:11:12"}));
+  EXPECT_TRUE(GETRESFILES(false).Empty());
+  EXPECT_EQ(recorder.reports, (std::vector<Texts>{{"old main.prg", "bad\x01name.prg", "-o.c",
+                                                   "My Files\\", "src\\$(x).prg"},
+                                                  {"old main.prg", "bad\x01name.prg", "-o.c"}}));
+  recorder.reports.clear();
+  EXPECT_TRUE(GETRESFILES().Empty());
+  EXPECT_EQ(recorder.reports, (std::vector<Texts>{{"My Files\\", "src\\a,b.rc"}}));
+  recorder.reports.clear();
+  EXPECT_EQ(GETDIRS(BasePath()).Items(), (Texts{"\\work\\proj\\src\\"}));
+  EXPECT_EQ(GETSOURCEDIRMACROS().Len(), 2u);
+  EXPECT_TRUE(recorder.reports.empty()) << "only the listings report";
 }
 
 TEST(ListingEntryTest, EntryPathReadsBackWhatFormatEntryWrote) {

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <optional>
+#include <set>
 
+#include "left_out_recorder.h"
 #include "scan/dir_macros.h"
 #include "scan/listing_entry.h"
 #include "scan/listings.h"
@@ -63,13 +65,16 @@ class PosixScanTest : public ::testing::Test {
 
 TEST_F(PosixScanTest, SourceListingInSortedDirectoryOrder) {
   // "/" sorts below digits and letters: src/, src/sub/, src2/.
-  EXPECT_EQ(GETSOURCEFILES().Items(),
-            (Texts{"main.prg    4567  12/21/02  10:11:12", "util.prg       3  12/21/02  10:11:12",
-                   "\"My Files/old main.prg\"       0  12/21/02  10:11:12",
-                   "a|b/p.prg       0  12/21/02  10:11:12", "ro/r.prg       0  12/21/02  10:11:12",
-                   "src/a.prg     123  12/21/02  10:11:12", "src/b.c       1  12/21/02  10:11:12",
-                   "src/sub/s.prg       0  12/21/02  10:11:12",
-                   "src2/t.prg       0  12/21/02  10:11:12"}));
+  LeftOutRecorder recorder;
+  EXPECT_EQ(
+      GETSOURCEFILES().Items(),
+      (Texts{"main.prg    4567  12/21/02  10:11:12", "util.prg       3  12/21/02  10:11:12",
+             "ro/r.prg       0  12/21/02  10:11:12", "src/a.prg     123  12/21/02  10:11:12",
+             "src/b.c       1  12/21/02  10:11:12", "src/sub/s.prg       0  12/21/02  10:11:12",
+             "src2/t.prg       0  12/21/02  10:11:12"}));
+  ASSERT_EQ(recorder.reports.size(), 1u);
+  EXPECT_EQ(std::set<std::string>(recorder.reports[0].begin(), recorder.reports[0].end()),
+            (std::set<std::string>{"bad\nname.prg", "a|b/", "My Files/"}));
   EXPECT_EQ(GETSOURCEFILES(false).Items(),
             (Texts{"main.prg              4567  12/21/02  10:11:12",
                    "util.prg                 3  12/21/02  10:11:12"}));
@@ -80,13 +85,11 @@ TEST_F(PosixScanTest, MacrosFollowTheWalkAndTheObjectDirectoryIsFound) {
   SETSOURCEMACROS(project);
   EXPECT_EQ(project.cObj, "obj/");
   EXPECT_EQ(project.aMacros.Items(), (std::vector<DirMacro>{{"SRC01", "", false},
-                                                            {"SRC02", "a|b/", false},
-                                                            {"SRC03", "My Files/", false},
                                                             {"OBJ", "obj/", false},
-                                                            {"SRC05", "ro/", false},
-                                                            {"SRC06", "src/", false},
-                                                            {"SRC07", "src2/", false},
-                                                            {"SRC08", "src/sub/", false}}));
+                                                            {"SRC03", "ro/", false},
+                                                            {"SRC04", "src/", false},
+                                                            {"SRC05", "src2/", false},
+                                                            {"SRC06", "src/sub/", false}}));
 }
 
 TEST_F(PosixScanTest, NestedObjectDirectoryIsMadeAndTheCurrentDirectoryKept) {
@@ -97,19 +100,11 @@ TEST_F(PosixScanTest, NestedObjectDirectoryIsMadeAndTheCurrentDirectoryKept) {
   struct stat st {};
   EXPECT_EQ(stat((tree_.path() + "/out/obj").c_str(), &st), 0);
   EXPECT_EQ("/" + CurrentHost().CurDir(), tree_.path());
-  ASSERT_GE(project.aMacros.Len(), 3u);
-  EXPECT_EQ(project.aMacros.At(5), (DirMacro{"SRC05", "out/", false}));
+  ASSERT_EQ(project.aMacros.Len(), 8u);
+  EXPECT_EQ(project.aMacros.At(3), (DirMacro{"SRC03", "out/", false}));
   // Breadth first: out/obj comes before src/sub, the last directory of the second level.
-  EXPECT_EQ(project.aMacros.At(9), (DirMacro{"OBJ", "out/obj/", false}));
-  EXPECT_EQ(project.aMacros.At(10), (DirMacro{"SRC10", "src/sub/", false}));
-}
-
-TEST_F(PosixScanTest, PathsWithBlanksOrBarsReachTheSelectionWhole) {
-  const List<std::string> selection;
-  ADDALLFILES(GETSOURCEFILES(), selection);
-  EXPECT_EQ(selection.Items(),
-            (Texts{"main.prg", "util.prg", "My Files/old main.prg", "a|b/p.prg", "ro/r.prg",
-                   "src/a.prg", "src/b.c", "src/sub/s.prg", "src2/t.prg"}));
+  EXPECT_EQ(project.aMacros.At(7), (DirMacro{"OBJ", "out/obj/", false}));
+  EXPECT_EQ(project.aMacros.At(8), (DirMacro{"SRC08", "src/sub/", false}));
 }
 
 TEST_F(PosixScanTest, DirMultiKeepsADirectoryHoldingABar) {

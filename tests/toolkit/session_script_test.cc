@@ -71,7 +71,7 @@ TEST(SplitScriptLine, QuotingFaults) {
 
 TEST(ParseSessionScript, ActionsKeepTheirLineNumbers) {
   const SessionScript script = ParseSessionScript(
-      "# walk to the options\r\npage 500\n\nclick 515\nfolder\nfolder \"/a b\"\nesc");
+      "# walk to the options\r\npage 500\n\nclick\t515\nfolder\nfolder \"/a b\"\nesc");
   ASSERT_TRUE(script.ok()) << script.error;
   EXPECT_EQ(script.line_count, 7);
   ASSERT_EQ(script.actions.size(), 5u);
@@ -109,6 +109,15 @@ TEST(ParseSessionScript, FirstFaultWithItsLine) {
       {"check -1\n", 1, "control id \"-1\" is not a number"},
       {"check 99999999999\n", 1, "control id \"99999999999\" is not a number"},
       {"\n\nclick 515\ntype 4755 \"open\nesc\n", 4, "a quoted token is not closed"},
+      // Control characters other than a tab, and a CR that does not end its line, are refused
+      // wherever they stand (in a comment, in quotes) and shown escaped.
+      {std::string("page 500\ntype 4755 a\0b\n", 23), 2,
+       "the control character \\x00 cannot stand in a session script"},
+      {"type 4755 \"a\x1b[2Jb\"\n", 1,
+       "the control character \\x1B cannot stand in a session script"},
+      {"click 515 # \x7f\n", 1, "the control character \\x7F cannot stand in a session script"},
+      {"click 515\rclick 516\r\n", 1,
+       "the control character \\x0D cannot stand in a session script"},
   };
   for (const FaultCase& c : cases) {
     const SessionScript script = ParseSessionScript(c.text);

@@ -11,6 +11,7 @@
 #include "host/text.h"
 #include "support/memory_host.h"
 #include "support/temp_dir.h"
+#include "wizard/left_out_notice.h"
 #include "wizard/main_page.h"
 #include "wizard/project_slot.h"
 #include "wizard/step_display.h"
@@ -171,6 +172,46 @@ TEST_F(PagesTest, LibraryPrevShowsTheObjectDirectoryAsTheMacrosLeftIt) {
                page.Escape();
              }});
   EXPECT_EQ(display.shown, (std::vector<std::string>{"500", "4754", "WIZARD2", "1541", "WIZARD2"}));
+}
+
+// What a listing leaves out is told in one notice each time the page that shows the listing
+// opens, however many directories it came from; a tree with nothing to leave out shows none.
+TEST_F(PagesTest, EachListingShowsOneNoticeOfWhatItLeftOut) {
+  MemoryHost host;
+  host.SetCurDir("work\\proj");
+  host.AddFile("main.prg");
+  host.AddFile("old main.prg");
+  host.AddFile("src\\-o.c");
+  host.AddFile("My Files\\a.prg");
+  ScopedHost scoped(host);
+  const std::string notice = LeftOutNotice({"old main.prg", "My Files\\", "src\\-o.c"});
+  std::vector<std::string> notices_at_listing;
+  const StepDisplay::Step listed_then = [&](Page& page) {
+    notices_at_listing = display.notices;
+    EXPECT_EQ(page.ItemCount(1542), 1u) << "main.prg";
+    EXPECT_EQ(page.Click(1549), "");
+  };
+  RunWizard({Click(515),
+             [](Page& page) {
+               EXPECT_EQ(page.Toggle(4758), "") << "recursive";
+               EXPECT_EQ(page.Click(106), "");
+             },
+             Click(120), listed_then, Click(120), [](Page& page) { page.Escape(); }});
+  EXPECT_EQ(notices_at_listing, std::vector<std::string>{notice});
+  EXPECT_EQ(display.notices, (std::vector<std::string>{notice, notice}));
+
+  MemoryHost clean;
+  clean.SetCurDir("work\\proj");
+  clean.AddFile("main.prg");
+  clean.AddFile("src\\a.c");
+  ScopedHost scoped_clean(clean);
+  display.notices.clear();
+  // The project still lists recursively, as chosen above.
+  RunWizard({Click(515), Click(106), Click(120), [](Page& page) {
+               EXPECT_EQ(page.ItemCount(1542), 2u) << "main.prg, src\\a.c";
+               page.Escape();
+             }});
+  EXPECT_TRUE(display.notices.empty());
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "scan/safe_name.h"
+
+namespace quillet {
+namespace {
+
+// Characters that mean nothing to the make tool, the shell running its rules, or the linker's
+// response file, wherever they stand in a name.
+bool IsPlain(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 128 ||
+         c == '.' || c == '_' || c == '-' || c == '~' || c == '@' || c == '=';
+}
+
+// First in a word, "-" starts an option, "~" a home directory and "@" a response file.
+bool StartsAWord(unsigned char c) {
+  return c == '-' || c == '~' || c == '@';
+}
+
+}  // namespace
+
+bool IsSafeName(std::string_view name) {
+  if (name.empty() || StartsAWord(static_cast<unsigned char>(name.front()))) return false;
+  for (const unsigned char c : name) {
+    if (!IsPlain(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace quillet
