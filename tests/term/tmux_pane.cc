@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace quillet {
@@ -36,6 +37,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+// Where the private servers put their sockets: the temporary directory, as tmux's own.
+std::string SocketDir() {
+  const char* dir = std::getenv("TMPDIR");
+  return dir != nullptr && *dir != '\0' ? dir : "/tmp";
+}
+
 }  // namespace
 
 std::string ShellQuote(const std::string& word) {
@@ -45,7 +52,8 @@ std::string ShellQuote(const std::string& word) {
 }
 
 TmuxPane::TmuxPane(int cols, int rows, const std::string& dir, const std::string& command)
-    : socket_("quillet-term-" + std::to_string(getpid()) + "-" + std::to_string(g_servers++)) {
+    : socket_(SocketDir() + "/quillet-term-" + std::to_string(getpid()) + "-" +
+              std::to_string(g_servers++)) {
   const std::string shell = "unset DISPLAY WAYLAND_DISPLAY VL_ARCHITECTURE; " + command +
                             "; echo \"[exit $?]\"; sleep 600";
   Tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
@@ -57,10 +65,12 @@ TmuxPane::TmuxPane(int cols, int rows, const std::string& dir, const std::string
 
 TmuxPane::~TmuxPane() {
   Tmux("kill-server");
+  // The server leaves its socket behind.
+  unlink(socket_.c_str());
 }
 
 std::string TmuxPane::Tmux(const std::string& args) const {
-  return Run("tmux -L " + socket_ + " " + args + " 2>/dev/null");
+  return Run("tmux -S " + ShellQuote(socket_) + " " + args + " 2>/dev/null");
 }
 
 std::vector<std::string> TmuxPane::Lines() const {
