@@ -10,7 +10,7 @@ its own (the base seed plus the part's number). A tree of ten parts therefore ha
 directories and files of a tree of one part, with the same depths and path lengths per file,
 and its part00 is the one-part tree itself. The numbers in the names run on from part to part, so
 names are unique in the whole tree as before, and they have a fixed width, so a one-part tree's
-names are as long as a ten-part tree's."""
+names are as long as a ten-part tree's (a tree of more than 100,000 takes a digit more)."""
 
 import argparse
 import os
@@ -26,10 +26,10 @@ EXTS = [kind for kind, _ in KINDS]
 WEIGHTS = [weight for _, weight in KINDS]
 
 BASE_TIME = 1_040_000_000  # late 2002
-NUMBER_WIDTH = 5  # digits of a directory's or file's number in the tree
+NUMBER_WIDTH = 5  # digits of a directory's or file's number in a tree of up to 100,000 of each
 
 
-def make_part(root, part, dirs_per_part, files_per_part, seed):
+def make_part(root, part, dirs_per_part, files_per_part, seed, width):
     """Fills root/partNN with part number `part`: a subtree whose directories each go below one
     already made in the part, drawn evenly (about ln(dirs_per_part) deep), and files spread
     evenly over them."""
@@ -41,14 +41,14 @@ def make_part(root, part, dirs_per_part, files_per_part, seed):
     dirs = [top]
     for n in range(dirs_per_part):
         parent = rng.choice(dirs)
-        path = os.path.join(parent, f"{rng.choice(WORDS)}{first_dir + n:0{NUMBER_WIDTH}d}")
+        path = os.path.join(parent, f"{rng.choice(WORDS)}{first_dir + n:0{width}d}")
         os.mkdir(os.path.join(root, path))
         dirs.append(path)
 
     for n in range(files_per_part):
         where = dirs[rng.randrange(len(dirs))]
         ext = rng.choices(EXTS, WEIGHTS)[0]
-        name = f"{rng.choice(WORDS).lower()}{first_file + n:0{NUMBER_WIDTH}d}.{ext}"
+        name = f"{rng.choice(WORDS).lower()}{first_file + n:0{width}d}.{ext}"
         path = os.path.join(root, where, name)
         fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
         # Now and then a file of 10,000,000 bytes or more, which widens its size field.
@@ -68,12 +68,14 @@ def main():
     parser.add_argument("--seed", type=int, default=20021221)
     args = parser.parse_args()
     most = args.parts * max(args.dirs_per_part, args.files_per_part)
-    if most > 10**NUMBER_WIDTH or args.parts > 100:
-        parser.error(f"at most 100 parts and {10**NUMBER_WIDTH} directories or files in all")
+    if args.parts > 100:
+        parser.error("at most 100 parts")
+    # A larger tree takes a digit more in every number, so that its names stay unique.
+    width = max(NUMBER_WIDTH, len(str(most - 1)))
 
     os.makedirs(args.root, exist_ok=True)
     for part in range(args.parts):
-        make_part(args.root, part, args.dirs_per_part, args.files_per_part, args.seed + part)
+        make_part(args.root, part, args.dirs_per_part, args.files_per_part, args.seed + part, width)
 
 
 if __name__ == "__main__":

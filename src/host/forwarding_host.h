@@ -31,6 +31,11 @@ class ForwardingHost : public Host {
     return inner_.ListForWalk(dir, dir_pattern, file_patterns);
   }
   std::string DirIdentity(const std::string& dir) const override { return inner_.DirIdentity(dir); }
+  std::unique_ptr<TreeReader> ReadTree(
+      const std::string& base, const std::string& dir_pattern,
+      const std::vector<std::string>& file_patterns) const override {
+    return inner_.ReadTree(base, dir_pattern, file_patterns);
+  }
   std::unique_ptr<OutFile> CreateFile(const std::string& name) override {
     return inner_.CreateFile(name);
   }

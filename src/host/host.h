@@ -24,10 +24,31 @@ struct DirEntry {
   std::string id;          // identity of a directory (device and inode); empty when unknown
 };
 
-/// What one read of a directory gives a tree walk: its sub-directories and its wanted files.
+/// What one read of a directory gives a tree walk: its sub-directories and its wanted files,
+/// and, when read through a TreeReader, the directory's own attributes and identity.
 struct WalkRead {
   std::vector<DirEntry> dirs;   // directories whose names match the directory pattern
   std::vector<DirEntry> files;  // files matching the file patterns, pattern-major
+  std::string attributes;       // TreeReader: letters of the directory read ("D", "RD" ...)
+  std::string id;               // TreeReader: its identity; empty when unknown
+};
+
+/// Reads the directories of one tree walk, each named by its relative directory: "" for the
+/// directory where the walk starts, and for a sub-directory that a read returned, the relative
+/// directory of that read, the sub-directory's name and the host's Separator(). A host may hold
+/// directories open for the walk and reach each one from a directory it already holds, so that
+/// no length of path limits the walk. A reader serves one walk: what it holds lives no longer.
+///
+/// Read gives, for the directory named: its sub-directories and files as ListForWalk gives them,
+/// except that a sub-directory's entry need only carry its name (its attributes and identity
+/// come from its own read), and the directory's own attributes and identity. A directory that
+/// cannot be read gives no entries, but still its attributes and identity when the host can
+/// tell them.
+class TreeReader {
+ public:
+  virtual ~TreeReader() = default;
+  /// Reads the directory `rel` of the walk (see above).
+  virtual WalkRead Read(const std::string& rel) = 0;
 };
 
 /// Outcome of writing one file: whether it was written and, if not, where and why.
@@ -109,6 +130,14 @@ class Host {
   }
   /// Identity (device and inode) of a directory; empty when it cannot be read.
   virtual std::string DirIdentity(const std::string& dir) const = 0;
+  /// Starts a walk of the tree below directory `base` (a whole path, as the walk's base path
+  /// names it) that reads, in every directory, the sub-directories matching `dir_pattern` and
+  /// the files matching `file_patterns`. This version reads each directory by its whole path
+  /// (base and relative directory) with ListForWalk, and takes a sub-directory's attributes
+  /// and identity from its parent's read (the start's from DirIdentity).
+  virtual std::unique_ptr<TreeReader> ReadTree(const std::string& base,
+                                               const std::string& dir_pattern,
+                                               const std::vector<std::string>& file_patterns) const;
 
   /// Starts writing file `name` (relative to the current directory).
   virtual std::unique_ptr<OutFile> CreateFile(const std::string& name) = 0;

@@ -99,7 +99,8 @@ class List {
 
 /// Position of the first element for which test(element, position) is true, 0 when none.
 template <class T>
-std::size_t ScanByTest(const List<T>& list, const std::function<bool(const T&, std::size_t)>& test) {
+std::size_t ScanByTest(const List<T>& list,
+                       const std::function<bool(const T&, std::size_t)>& test) {
   for (std::size_t pos = 1; pos <= list.Len(); ++pos) {
     if (test(list.At(pos), pos)) return pos;
   }

@@ -45,6 +45,16 @@ bool MaskMatches(std::string_view pattern, std::string_view name) {
     if (name.find('.', 1) != std::string_view::npos) return false;
     pattern.remove_suffix(1);
   }
+  // "*" and a tail without wildcards, as in "*.prg": the name ends with the tail.
+  if (pattern.size() > 1 && pattern[0] == '*' && pattern.find('*', 1) == std::string_view::npos) {
+    const std::string_view tail = pattern.substr(1);
+    if (name.size() < tail.size()) return false;
+    const std::string_view end = name.substr(name.size() - tail.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+      if (Fold(tail[i]) != Fold(end[i])) return false;
+    }
+    return true;
+  }
   return Glob(pattern, name);
 }
 

@@ -1,7 +1,10 @@
-// Reading one directory of the real file system into directory entries: one readdir pass, and
-// one stat for each name that is wanted, never for the others.
+// Reading one directory of the real file system into directory entries: one pass over its
+// names, and one stat for each name that is wanted, never for the others.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,37 @@ std::vector<DirEntry> ReadDirectory(const std::string& dir,
 WalkRead ReadForWalk(const std::string& dir, const std::string& dir_pattern,
                      const std::vector<std::string>& file_patterns);
 
+/// Reads the directories of one walk, one after the other, as ReadForWalk reads them. What it
+/// keeps from one read to the next is room only: the local times met so far and the storage of
+/// its working lists.
+class WalkDirReader {
+ public:
+  /// With `look_up_dirs` false a name that the directory itself calls a directory is not looked
+  /// up: its entry holds the name and "D" only.
+  WalkDirReader(std::string dir_pattern, std::vector<std::string> file_patterns, bool look_up_dirs);
+  ~WalkDirReader();
+  WalkDirReader(const WalkDirReader&) = delete;
+  WalkDirReader& operator=(const WalkDirReader&) = delete;
+
+  /// The read of the directory open as `dir_fd`.
+  WalkRead Read(int dir_fd);
+
+ private:
+  struct Room;
+  std::string dir_pattern_;
+  std::vector<std::string> file_patterns_;
+  bool look_up_dirs_;
+  std::unique_ptr<Room> room_;
+};
+
 /// "device:inode" of directory `dir` ("" for "."), links followed; empty when it is none.
 std::string ReadIdentity(const std::string& dir);
+
+/// "device:inode" of what `st` describes.
+std::string IdentityOf(const struct stat& st);
+
+/// Attribute letters of what `st` describes, without the link letter: R when the owner may not
+/// write, D for a directory.
+std::string AttributesOf(const struct stat& st);
 
 }  // namespace quillet

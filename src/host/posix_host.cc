@@ -1,6 +1,8 @@
 // The POSIX host: Linux system calls behind the Host interface.
 #include "host/posix_host.h"
 
+#include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -10,6 +12,8 @@
 
 #include "host/posix_dir_read.h"
 #include "host/posix_file.h"
+#include "host/posix_long_path.h"
+#include "host/posix_tree_read.h"
 
 namespace quillet {
 
@@ -22,9 +26,13 @@ int ErrorNumber() {
 }  // namespace
 
 std::string PosixHost::OsName() const {
-  utsname names{};
-  if (uname(&names) != 0) return "Linux";  // this host is built for Linux; uname hardly fails
-  return std::string(names.sysname) + " " + names.release;
+  // The name cannot change while the program runs.
+  static const std::string name = [] {
+    utsname names{};
+    if (uname(&names) != 0) return std::string("Linux");  // built for Linux; uname hardly fails
+    return std::string(names.sysname) + " " + names.release;
+  }();
+  return name;
 }
 
 std::string PosixHost::GetEnv(const std::string& name) const {
@@ -47,7 +55,14 @@ std::string PosixHost::CurDir() const {
 }
 
 int PosixHost::DirChange(const std::string& path) {
-  return chdir(path.c_str()) == 0 ? 0 : ErrorNumber();
+  if (path.size() < PATH_MAX) return chdir(path.c_str()) == 0 ? 0 : ErrorNumber();
+  // Too long for chdir: the directory is opened in steps, then entered through its descriptor,
+  // so a failure on the way leaves the current directory as it was.
+  const int fd = OpenDirAt(AT_FDCWD, path);
+  if (fd < 0) return ErrorNumber();
+  const int result = fchdir(fd) == 0 ? 0 : ErrorNumber();
+  close(fd);
+  return result;
 }
 
 int PosixHost::MakeDir(const std::string& path) {
@@ -67,6 +82,12 @@ WalkRead PosixHost::ListForWalk(const std::string& dir, const std::string& dir_p
 
 std::string PosixHost::DirIdentity(const std::string& dir) const {
   return ReadIdentity(dir);
+}
+
+std::unique_ptr<TreeReader> PosixHost::ReadTree(
+    const std::string& base, const std::string& dir_pattern,
+    const std::vector<std::string>& file_patterns) const {
+  return std::make_unique<PosixTreeReader>(base, dir_pattern, file_patterns);
 }
 
 std::unique_ptr<OutFile> PosixHost::CreateFile(const std::string& name) {

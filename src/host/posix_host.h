@@ -11,7 +11,7 @@ namespace quillet {
 
 class PosixHost : public Host {
  public:
-  /// System name and release from uname, e.g. "Linux 6.1.0".
+  /// System name and release from uname, e.g. "Linux 6.1.0"; read once per process.
   std::string OsName() const override;
   /// Value of an environment variable; empty when unset.
   std::string GetEnv(const std::string& name) const override;
@@ -19,7 +19,7 @@ class PosixHost : public Host {
   std::string CurDrive() const override;
   /// Current directory without the leading "/"; empty at "/".
   std::string CurDir() const override;
-  /// chdir: 0, or errno.
+  /// chdir (through a descriptor when the path is PATH_MAX bytes or longer): 0, or errno.
   int DirChange(const std::string& path) override;
   /// mkdir with mode 0777 & ~umask: 0, or errno.
   int MakeDir(const std::string& path) override;
@@ -34,6 +34,10 @@ class PosixHost : public Host {
                        const std::vector<std::string>& file_patterns) const override;
   /// "device:inode" of the directory (links followed); empty when it cannot be read.
   std::string DirIdentity(const std::string& dir) const override;
+  /// A PosixTreeReader: each directory opened relative to the start directory's descriptor.
+  std::unique_ptr<TreeReader> ReadTree(
+      const std::string& base, const std::string& dir_pattern,
+      const std::vector<std::string>& file_patterns) const override;
   /// A file written beside the target and renamed over it when closed.
   std::unique_ptr<OutFile> CreateFile(const std::string& name) override;
 };

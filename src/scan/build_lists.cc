@@ -1,6 +1,7 @@
 #include "scan/build_lists.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "host/text.h"
@@ -8,18 +9,14 @@
 namespace quillet {
 namespace {
 
-// A copy of the sources and their object files: the object directory, each source's name, "."
-// and the object extension that `object_ext` gives for the source's extension. One pass makes
-// both, so every source is read once.
+// The object files of the sources: the object directory, each source's name, "." and the
+// object extension that `object_ext` gives for the source's extension.
 template <class ObjectExt>
-void SourcesAndObjects(const List<std::string>& sources, const std::string& obj,
-                       ObjectExt object_ext, List<std::string>& copy, List<std::string>& objects) {
-  std::vector<std::string> copied;
+List<std::string> ObjectsOf(const List<std::string>& sources, const std::string& obj,
+                            ObjectExt object_ext) {
   std::vector<std::string> made;
-  copied.reserve(sources.Len());
   made.reserve(sources.Len());
   for (const std::string& path : sources) {
-    copied.push_back(path);
     const PathViews parts = SplitPathViews(path);
     const std::string_view ext = parts.ext.empty() ? parts.ext : parts.ext.substr(1);  // no "."
     const std::string object_ext_text = object_ext(ext);
@@ -28,8 +25,7 @@ void SourcesAndObjects(const List<std::string>& sources, const std::string& obj,
     object.append(obj).append(parts.name).append(".").append(object_ext_text);
     made.push_back(std::move(object));
   }
-  copy = List<std::string>(std::move(copied));
-  objects = List<std::string>(std::move(made));
+  return List<std::string>(std::move(made));
 }
 
 // Takes the C sources out of `sources` (the list stays the same list) and returns them, both
@@ -37,6 +33,9 @@ void SourcesAndObjects(const List<std::string>& sources, const std::string& obj,
 List<std::string> TakeCSources(const List<std::string>& sources) {
   std::vector<std::string>& items = sources.Items();
   std::vector<std::string> c_sources;
+  // Counted first: the list becomes aCs and keeps its room as long as the record lives.
+  c_sources.reserve(static_cast<std::size_t>(std::count_if(
+      items.begin(), items.end(), [](const std::string& path) { return IsCSource(path); })));
   std::size_t kept = 0;  // the other sources close up in place
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (IsCSource(items[i])) {
@@ -47,20 +46,22 @@ List<std::string> TakeCSources(const List<std::string>& sources) {
     }
   }
   items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+  // The list keeps what is left as long as the record lives: the room of the C sources goes.
+  items.shrink_to_fit();
   return List<std::string>(std::move(c_sources));
 }
 
-// Fills aPrgs/aObjs from the .prg sources and aCs/aObjsc from the C sources.
-void FillBuildLists(const List<std::string>& prgs, const List<std::string>& c_sources,
-                    const std::string& obj, TQuillet& project) {
+// Fills aPrgs/aObjs from the .prg sources and aCs/aObjsc from the C sources. Both lists are
+// copies that no one else holds, so aPrgs and aCs take them over instead of copying them again.
+void FillBuildLists(List<std::string> prgs, List<std::string> c_sources, const std::string& obj,
+                    TQuillet& project) {
   const int prg_mode = project.lGcc ? 3 : 2;
   const int c_mode = project.lGcc ? 1 : 2;
-  SourcesAndObjects(
-      prgs, obj, [&](std::string_view ext) { return EXTE(ext, prg_mode); }, project.aPrgs,
-      project.aObjs);
-  SourcesAndObjects(
-      c_sources, obj, [&](std::string_view ext) { return EXTEN(ext, c_mode); }, project.aCs,
-      project.aObjsc);
+  project.aObjs = ObjectsOf(prgs, obj, [&](std::string_view ext) { return EXTE(ext, prg_mode); });
+  project.aPrgs = std::move(prgs);
+  project.aObjsc =
+      ObjectsOf(c_sources, obj, [&](std::string_view ext) { return EXTEN(ext, c_mode); });
+  project.aCs = std::move(c_sources);
 }
 
 // Moves the main file to the front. The element equal to it moves, so that a namesake in other
@@ -83,8 +84,12 @@ void MainFileFirst(const List<std::string>& paths, const std::string& top) {
 }  // namespace
 
 bool IsCSource(std::string_view path) {
-  const std::string_view ext = ExtView(path);
-  return ext == ".c" || ext == ".C";
+  // The extension ".c" or ".C": the path ends with it, and a name stands before the dot (a
+  // name that begins with its only dot has no extension).
+  const std::size_t n = path.size();
+  if (n < 3 || path[n - 2] != '.' || (path[n - 1] != 'c' && path[n - 1] != 'C')) return false;
+  const char before = path[n - 3];
+  return before != '\\' && before != '/' && before != ':';
 }
 
 std::string EXTE(std::string_view ext, int mode) {
@@ -118,7 +123,7 @@ void BUILDLIBFILES(const List<std::string>& selection, TQuillet& project) {
   project.aOut = selection;
   const List<std::string> c_sources = TakeCSources(selection);
   Sort(selection);
-  FillBuildLists(selection, c_sources, obj, project);
+  FillBuildLists(selection.Clone(), c_sources, obj, project);
 }
 
 void BUILDFILES(const List<std::string>& selection, TQuillet& project) {

@@ -35,6 +35,15 @@ void PrepareObjectDir(Host& host, const std::string& obj) {
   host.MakeDir(obj);
 }
 
+// One macro per walked directory, in walk order.
+List<DirMacro> MacrosOf(const std::vector<WalkedDir>& walk) {
+  List<DirMacro> macros;
+  macros.Items().reserve(walk.size());
+  std::size_t n = 0;
+  for (const WalkedDir& dir : walk) macros.Append({SrcMacroName(++n), dir.rel, false});
+  return macros;
+}
+
 }  // namespace
 
 std::string SrcMacroName(std::size_t n) {
@@ -42,24 +51,24 @@ std::string SrcMacroName(std::size_t n) {
 }
 
 List<DirMacro> GETSOURCEDIRMACROS() {
-  const std::string base = BasePath();
-  List<DirMacro> macros;
-  std::size_t n = 0;
-  for (const WalkedDir& dir : WalkTree(base)) {
-    macros.Append({SrcMacroName(++n), RelativeDir(dir.path, base), false});
-  }
-  return macros;
+  return MacrosOf(WalkTree(BasePath()));
 }
 
 void SETSOURCEMACROS(TQuillet& project) {
+  SetSourceMacrosWalking(project, {});
+}
+
+std::vector<WalkedDir> SetSourceMacrosWalking(TQuillet& project,
+                                              const std::vector<std::string>& file_patterns) {
   Host& host = CurrentHost();
   project.cObj = Trim(project.cObj);
   if (!project.cObj.empty()) PrepareObjectDir(host, project.cObj);
-  project.aMacros = GETSOURCEDIRMACROS();
+  std::vector<WalkedDir> walk = WalkTree(BasePath(), file_patterns);
+  project.aMacros = MacrosOf(walk);
 
   // One separator ends the object directory, however often the page is left with Next.
   project.cObj = Trim(project.cObj);
-  if (project.cObj.empty()) return;
+  if (project.cObj.empty()) return walk;
   const char last = project.cObj.back();
   if (last != '\\' && last != '/') project.cObj += host.Separator();
 
@@ -68,6 +77,7 @@ void SETSOURCEMACROS(TQuillet& project) {
   for (DirMacro& macro : project.aMacros) {
     if (macro.dir == project.cObj) macro.name = "OBJ";
   }
+  return walk;
 }
 
 }  // namespace quillet

@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "host/list.h"
 #include "project/tquillet.h"
+#include "scan/tree_walk.h"
 
 namespace quillet {
 
@@ -21,5 +23,9 @@ List<DirMacro> GETSOURCEDIRMACROS();
 /// level of the object directory (the current directory is the same afterwards), replaces
 /// aMacros with a new walk, gives cObj its separator and names the object directory's macro OBJ.
 void SETSOURCEMACROS(TQuillet& project);
+/// SETSOURCEMACROS, whose one walk also reads in every directory the files matching
+/// `file_patterns`; returns that walk, so that a listing can be made without another.
+std::vector<WalkedDir> SetSourceMacrosWalking(TQuillet& project,
+                                              const std::vector<std::string>& file_patterns);
 
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #include "scan/listing_entry.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "host/text.h"
@@ -11,25 +12,22 @@ constexpr std::size_t kFlatPathWidth = 18;
 constexpr std::size_t kSizeWidth = 8;  // sizes up to 9,999,999 leave a blank in front
 
 // True when the path field must be quoted: a blank or a double quote would cut it short.
-bool NeedsQuotes(std::string_view path) {
-  return path.find_first_of(" \"") != std::string_view::npos;
+bool NeedsQuotes(std::string_view text) {
+  for (const char c : text) {
+    if (c == ' ' || c == '"') return true;
+  }
+  return false;
 }
 
-// Appends the path field: the path as it is, or quoted with every inner quote doubled.
-void AppendPathField(std::string& out, std::string_view path) {
-  if (!NeedsQuotes(path)) {
-    out.append(path);
-    return;
-  }
-  out += '"';
-  for (char c : path) {
+// Appends text with every double quote doubled.
+void AppendDoublingQuotes(std::string& out, std::string_view text) {
+  for (const char c : text) {
     out += c;
     if (c == '"') out += '"';
   }
-  out += '"';
 }
 
-// Appends n as two digits with a leading zero (what TwoDigit gives).
+// Appends two digits with a leading zero; a number outside 0 to 99 as TwoDigit gives it.
 void AppendTwoDigit(std::string& out, int n) {
   if (n < 0 || n > 99) {
     out += TwoDigit(n);
@@ -39,26 +37,70 @@ void AppendTwoDigit(std::string& out, int n) {
   out += static_cast<char>('0' + n % 10);
 }
 
+// Writes n (0 to 99) as two digits at `at`; returns the place after them.
+char* PutTwoDigits(char* at, int n) {
+  at[0] = static_cast<char>('0' + n / 10);
+  at[1] = static_cast<char>('0' + n % 10);
+  return at + 2;
+}
+
+char* PutText(char* at, std::string_view text) {
+  return std::copy(text.begin(), text.end(), at);
+}
+
 }  // namespace
 
-std::string FormatEntry(const std::string& path, const DirEntry& file, bool flat) {
+std::string FormatEntry(std::string_view path, const DirEntry& file, bool flat) {
+  return FormatEntry(std::string_view(), path, file, flat);
+}
+
+std::string FormatEntry(std::string_view dir, std::string_view name, const DirEntry& file,
+                        bool flat) {
   char digits[24];
   const std::size_t digit_count = static_cast<std::size_t>(
       std::to_chars(digits, digits + sizeof digits, file.size).ptr - digits);
   // Right-aligned in 8 characters; a size of 8 digits or more gets one blank in front.
   const std::size_t size_blanks = digit_count < kSizeWidth ? kSizeWidth - digit_count : 1;
+  const bool quoted = NeedsQuotes(dir) || NeedsQuotes(name);
+  const int year = ((file.date.year % 100) + 100) % 100;
+  const bool two_digits =
+      file.date.month >= 0 && file.date.month <= 99 && file.date.day >= 0 && file.date.day <= 99;
 
+  if (!quoted && two_digits) {
+    // The usual entry: its length is known, so it is made at its size and written in place.
+    const std::size_t path_size = dir.size() + name.size();
+    const std::size_t field = flat ? std::max(path_size, kFlatPathWidth) : path_size;
+    std::string entry(field + size_blanks + digit_count + 12 + file.time.size(), ' ');
+    char* at = PutText(PutText(entry.data(), dir), name);
+    at = PutText(entry.data() + field + size_blanks, std::string_view(digits, digit_count)) + 2;
+    at = PutTwoDigits(at, file.date.month);
+    *at++ = '/';
+    at = PutTwoDigits(at, file.date.day);
+    *at++ = '/';
+    at = PutTwoDigits(at, year) + 2;
+    PutText(at, file.time);
+    return entry;
+  }
+
+  // One allocation, the entry's own: the path field's length is known but for doubled quotes.
   std::string entry;
-  entry.reserve(path.size() + 2 + kFlatPathWidth + size_blanks + digit_count + 12 +
-                file.time.size());
-  AppendPathField(entry, path);
+  entry.reserve(std::max(dir.size() + name.size() + (quoted ? 2 : 0), flat ? kFlatPathWidth : 0) +
+                size_blanks + digit_count + 12 + file.time.size());
+  if (quoted) {
+    entry += '"';
+    AppendDoublingQuotes(entry, dir);
+    AppendDoublingQuotes(entry, name);
+    entry += '"';
+  } else {
+    entry.append(dir).append(name);
+  }
   if (flat && entry.size() < kFlatPathWidth) entry.resize(kFlatPathWidth, ' ');
   entry.append(size_blanks, ' ').append(digits, digit_count).append("  ");
   AppendTwoDigit(entry, file.date.month);
   entry += '/';
   AppendTwoDigit(entry, file.date.day);
   entry += '/';
-  AppendTwoDigit(entry, ((file.date.year % 100) + 100) % 100);
+  AppendTwoDigit(entry, year);
   entry.append("  ").append(file.time);
   return entry;
 }

@@ -16,7 +16,10 @@ namespace quillet {
 
 /// The entry of `file` under `path`: the path itself (recursive form), or filled with blanks
 /// to 18 characters when it is shorter (flat form).
-std::string FormatEntry(const std::string& path, const DirEntry& file, bool flat);
+std::string FormatEntry(std::string_view path, const DirEntry& file, bool flat);
+/// FormatEntry of the path `dir` followed by `name`, without making that path first.
+std::string FormatEntry(std::string_view dir, std::string_view name, const DirEntry& file,
+                        bool flat);
 
 /// The path of the file that a listing entry names: the quoted path when the entry begins with
 /// a double quote, else the text before the first blank. A bare path gives itself.

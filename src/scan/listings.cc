@@ -1,6 +1,7 @@
 #include "scan/listings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/text.h"
 #include "scan/listing_entry.h"
@@ -31,49 +32,59 @@ bool Wanted(const DirEntry& file, const std::vector<std::string>& marks) {
                      [&](const std::string& mark) { return UpperHolds(file.name, mark); });
 }
 
+const std::vector<std::string> kSourceMarks = {".PRG", ".C"};
+
 // Tells the scan listener, once for the whole listing, which paths it left out.
 void ReportLeftOut(const std::vector<std::string>& left_out) {
   ScanListener* listener = CurrentScanListener();
   if (listener != nullptr && !left_out.empty()) listener->LeftOut(left_out);
 }
 
-// The listing of the files matching `patterns` whose names pass `marks`. A wanted file whose
-// name is unsafe, and a directory not walked into for its name, is left out and reported.
+// The recursive listing of a walk's files whose names pass `marks`. A wanted file whose name is
+// unsafe, and a directory not walked into for its name, is left out and reported.
+List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::string>& marks) {
+  List<std::string> listing;
+  std::vector<std::string> left_out;
+  // Every path of the walk begins with the base, so the relative directories sort as the paths.
+  std::sort(dirs.begin(), dirs.end(),
+            [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.rel, b.rel); });
+  std::size_t files = 0;
+  for (const WalkedDir& dir : dirs) files += dir.files.size();
+  listing.Items().reserve(files);
+  const std::string sep = CurrentHost().Separator();
+  for (WalkedDir& dir : dirs) {
+    for (const DirEntry& file : dir.files) {
+      if (!Wanted(file, marks)) continue;
+      if (IsSafeName(file.name)) {
+        listing.Append(FormatEntry(dir.rel, file.name, file, false));
+      } else {
+        left_out.push_back(dir.rel + file.name);
+      }
+    }
+    for (const std::string& name : dir.unsafe_dirs) left_out.push_back(dir.rel + name + sep);
+    // A directory's files go once they are listed, so that the walk and the listing of a
+    // large tree are not held whole side by side.
+    std::vector<DirEntry>().swap(dir.files);
+  }
+  ReportLeftOut(left_out);
+  return listing;
+}
+
+// The listing of the files matching `patterns` whose names pass `marks`.
 List<std::string> ListFiles(const std::vector<std::string>& patterns,
                             const std::vector<std::string>& marks, bool recursive) {
   const std::string base = BasePath();
+  if (recursive) return ListWalk(WalkTree(base, patterns), marks);
+  // The flat form shows only the current directory's files, so only it is read.
   List<std::string> listing;
   std::vector<std::string> left_out;
-  if (!recursive) {
-    // The flat form shows only the current directory's files, so only it is read.
-    for (const DirEntry& file : CurrentHost().ListDirectory(base, patterns, false)) {
-      if (!Wanted(file, marks)) continue;
-      if (IsSafeName(file.name)) {
-        listing.Append(FormatEntry(file.name, file, true));
-      } else {
-        left_out.push_back(file.name);
-      }
+  for (const DirEntry& file : CurrentHost().ListDirectory(base, patterns, false)) {
+    if (!Wanted(file, marks)) continue;
+    if (IsSafeName(file.name)) {
+      listing.Append(FormatEntry(file.name, file, true));
+    } else {
+      left_out.push_back(file.name);
     }
-    ReportLeftOut(left_out);
-    return listing;
-  }
-  std::vector<WalkedDir> dirs = WalkTree(base, patterns);
-  std::sort(dirs.begin(), dirs.end(),
-            [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.path, b.path); });
-  const std::string sep = CurrentHost().Separator();
-  std::string path;  // one buffer for the relative path of every listed file
-  for (const WalkedDir& dir : dirs) {
-    const std::string rel = RelativeDir(dir.path, base);
-    for (const DirEntry& file : dir.files) {
-      if (!Wanted(file, marks)) continue;
-      path.assign(rel).append(file.name);
-      if (IsSafeName(file.name)) {
-        listing.Append(FormatEntry(path, file, false));
-      } else {
-        left_out.push_back(path);
-      }
-    }
-    for (const std::string& name : dir.unsafe_dirs) left_out.push_back(rel + name + sep);
   }
   ReportLeftOut(left_out);
   return listing;
@@ -82,7 +93,11 @@ List<std::string> ListFiles(const std::vector<std::string>& patterns,
 }  // namespace
 
 List<std::string> GETSOURCEFILES(bool recursive) {
-  return ListFiles(kSourceMasks, {".PRG", ".C"}, recursive);
+  return ListFiles(kSourceMasks, kSourceMarks, recursive);
+}
+
+List<std::string> SourceListingOf(std::vector<WalkedDir> walk) {
+  return ListWalk(std::move(walk), kSourceMarks);
 }
 
 List<std::string> GETRESFILES(bool recursive) {

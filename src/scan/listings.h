@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "host/list.h"
+#include "scan/tree_walk.h"
 
 namespace quillet {
 
@@ -19,6 +20,9 @@ inline const std::vector<std::string> kResourceMasks = {"*.rc"};
 /// directory in sorted order, .prg files before .c files within one; else of the current
 /// directory only, in the flat form.
 List<std::string> GETSOURCEFILES(bool recursive = true);
+/// GETSOURCEFILES(true) made from `walk`, a walk from the base path that read kSourceMasks:
+/// the same listing, without reading the tree again.
+List<std::string> SourceListingOf(std::vector<WalkedDir> walk);
 /// Entries of the .rc files, in the same way as GETSOURCEFILES.
 List<std::string> GETRESFILES(bool recursive = true);
 

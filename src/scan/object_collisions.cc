@@ -1,30 +1,101 @@
 #include "scan/object_collisions.h"
 
 #include <algorithm>
-#include <unordered_map>
-
-#include "host/text.h"
+#include <cstdint>
+#include <string_view>
 
 namespace quillet {
+namespace {
 
-std::vector<ObjectCollision> CollidingObjects(const TQuillet& project) {
-  const bool case_counts = project.cOs == "Linux";
-  // The selection holds each path once, so every entry of a list is a source of its own.
-  std::vector<ObjectCollision> objects;
-  std::unordered_map<std::string, std::size_t> position;  // object name -> index in objects
-  auto add = [&](const List<std::string>& sources, const List<std::string>& made) {
-    const std::size_t count = std::min(sources.Len(), made.Len());
-    for (std::size_t i = 1; i <= count; ++i) {
-      const std::string& object = made.At(i);
-      const auto [at, added] =
-          position.try_emplace(case_counts ? object : Lower(object), objects.size());
-      if (added) objects.push_back({object, {}});
-      objects[at->second].sources.push_back(sources.At(i));
+char FoldAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Object names compared as the target's file system compares them: byte for byte, or with
+// ASCII letter case ignored.
+struct ObjectNames {
+  bool case_counts;
+
+  std::uint64_t Hash(std::string_view name) const {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char c : name) {
+      hash = (hash ^ static_cast<unsigned char>(case_counts ? c : FoldAscii(c))) * 1099511628211ull;
     }
+    return hash;
+  }
+
+  bool Same(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    if (case_counts) return a == b;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+    }
+    return true;
+  }
+};
+
+// One source of the build lists and the object it compiles to.
+struct Built {
+  const std::string* source;
+  const std::string* object;
+};
+
+std::vector<Built> BuiltOf(const TQuillet& project) {
+  std::vector<Built> built;
+  const auto add = [&](const List<std::string>& sources, const List<std::string>& made) {
+    const std::size_t count = std::min(sources.Len(), made.Len());
+    for (std::size_t i = 1; i <= count; ++i) built.push_back({&sources.At(i), &made.At(i)});
   };
+  built.reserve(std::min(project.aPrgs.Len(), project.aObjs.Len()) +
+                std::min(project.aCs.Len(), project.aObjsc.Len()));
   add(project.aPrgs, project.aObjs);
   add(project.aCs, project.aObjsc);
-  std::erase_if(objects, [](const ObjectCollision& entry) { return entry.sources.size() < 2; });
+  return built;
+}
+
+// For every source, the position of the first source with the same object (itself when it is
+// the first): an open-addressing table of positions, so that no name is copied.
+std::vector<std::uint32_t> FirstWithSameObject(const std::vector<Built>& built,
+                                               const ObjectNames& names) {
+  std::size_t slots = 16;
+  while (slots < 2 * built.size()) slots *= 2;
+  constexpr std::uint32_t kEmpty = UINT32_MAX;
+  std::vector<std::uint32_t> table(slots, kEmpty);
+  std::vector<std::uint32_t> first(built.size());
+  for (std::uint32_t i = 0; i < built.size(); ++i) {
+    std::size_t slot = names.Hash(*built[i].object) & (slots - 1);
+    while (table[slot] != kEmpty && !names.Same(*built[table[slot]].object, *built[i].object)) {
+      slot = (slot + 1) & (slots - 1);
+    }
+    if (table[slot] == kEmpty) table[slot] = i;
+    first[i] = table[slot];
+  }
+  return first;
+}
+
+}  // namespace
+
+std::vector<ObjectCollision> CollidingObjects(const TQuillet& project) {
+  // The selection holds each path once, so every entry of a list is a source of its own.
+  const std::vector<Built> built = BuiltOf(project);
+  const std::vector<std::uint32_t> first =
+      FirstWithSameObject(built, ObjectNames{project.cOs == "Linux"});
+  // How many sources each first source's object has; then, for a colliding one, its place in
+  // the result.
+  std::vector<std::uint32_t> count(built.size(), 0);
+  for (const std::uint32_t f : first) ++count[f];
+  std::vector<ObjectCollision> objects;
+  std::vector<std::uint32_t> place(built.size(), 0);
+  for (std::uint32_t i = 0; i < built.size(); ++i) {
+    const std::uint32_t f = first[i];
+    if (count[f] < 2) continue;
+    if (f == i) {
+      place[i] = static_cast<std::uint32_t>(objects.size());
+      objects.push_back({*built[i].object, {}});
+      objects.back().sources.reserve(count[i]);
+    }
+    objects[place[f]].sources.push_back(*built[i].source);
+  }
   return objects;
 }
 

@@ -1,5 +1,6 @@
 #include "scan/tree_walk.h"
 
+#include <memory>
 #include <unordered_set>
 #include <utility>
 
@@ -16,24 +17,18 @@ std::string SubDirPattern(const Host& host) {
 
 // The walk enters a directory whose attributes hold "D", read-only ("RD") or not, and whose name
 // does not begin with "." (".", "..", ".svn"). Hidden and system directories never reach it:
-// the listing leaves them out.
-bool Enters(const DirEntry& entry) {
-  return entry.attributes.find('D') != std::string::npos && !PrefixEquals(entry.name, ".");
+// the listing leaves them out. A walk reads the attributes of a directory with the directory
+// itself, its name with its parent.
+bool EntersAttributes(const std::string& attributes) {
+  return attributes.find('D') != std::string::npos;
 }
 
-// One read of `dir`: the sub-directories the walk enters, and the files matching file_patterns.
-// The names of directories it would enter but for their unsafe names go to `unsafe_dirs`.
-WalkRead ReadLevel(const std::string& dir, const std::vector<std::string>& file_patterns,
-                   std::vector<std::string>& unsafe_dirs) {
-  const Host& host = CurrentHost();
-  WalkRead read = host.ListForWalk(dir, SubDirPattern(host), file_patterns);
-  std::erase_if(read.dirs, [&](const DirEntry& entry) {
-    if (!Enters(entry)) return true;
-    if (IsSafeName(entry.name)) return false;
-    unsafe_dirs.push_back(entry.name);
-    return true;
-  });
-  return read;
+bool EntersName(const std::string& name) {
+  return !PrefixEquals(name, ".");
+}
+
+bool Enters(const DirEntry& entry) {
+  return EntersAttributes(entry.attributes) && EntersName(entry.name);
 }
 
 }  // namespace
@@ -48,11 +43,12 @@ std::string RelativeDir(const std::string& path, const std::string& base) {
 }
 
 List<std::string> GETDIRS(const std::string& dir) {
-  const std::string sep = CurrentHost().Separator();
+  const Host& host = CurrentHost();
+  const std::string sep = host.Separator();
   List<std::string> paths;
-  std::vector<std::string> unsafe_dirs;
-  for (const DirEntry& sub : ReadLevel(dir, {}, unsafe_dirs).dirs)
-    paths.Append(dir + sub.name + sep);
+  for (const DirEntry& sub : host.ListForWalk(dir, SubDirPattern(host), {}).dirs) {
+    if (Enters(sub) && IsSafeName(sub.name)) paths.Append(dir + sub.name + sep);
+  }
   return paths;
 }
 
@@ -60,20 +56,39 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
                                 const std::vector<std::string>& file_patterns) {
   const Host& host = CurrentHost();
   const std::string sep = host.Separator();
-  std::vector<WalkedDir> dirs{{base, {}, {}}};
-  // Identities of the directories already in the list: a link back into the tree would
-  // otherwise make the walk endless.
+  const std::unique_ptr<TreeReader> reader =
+      host.ReadTree(base, SubDirPattern(host), file_patterns);
+  std::vector<WalkedDir> dirs{{"", {}, {}}};
+  // Whether each directory of the list is walked: a sub-directory's attributes and identity
+  // are known only once it is read, so one that is not entered leaves the list afterwards.
+  std::vector<bool> walked;
+  // Identities of the directories already walked: a link back into the tree would otherwise
+  // make the walk endless.
   std::unordered_set<std::string> entered;
-  if (std::string id = host.DirIdentity(base); !id.empty()) entered.insert(std::move(id));
   for (std::size_t i = 0; i < dirs.size(); ++i) {
-    WalkRead read = ReadLevel(dirs[i].path, file_patterns, dirs[i].unsafe_dirs);
+    WalkRead read = reader->Read(dirs[i].rel);
+    // The base is always walked; its identity still keeps links back to it out.
+    const bool enters = i == 0 || EntersAttributes(read.attributes);
+    const bool fresh = enters && (read.id.empty() || entered.insert(std::move(read.id)).second);
+    walked.push_back(i == 0 || fresh);
+    if (!walked.back()) continue;
     dirs[i].files = std::move(read.files);
-    const std::string parent = dirs[i].path;
     for (const DirEntry& sub : read.dirs) {
-      if (!sub.id.empty() && !entered.insert(sub.id).second) continue;
-      dirs.push_back({parent + sub.name + sep, {}, {}});
+      if (!EntersName(sub.name)) continue;
+      // A directory the walk would enter but for its name is left out, and told.
+      if (!IsSafeName(sub.name)) {
+        dirs[i].unsafe_dirs.push_back(sub.name);
+        continue;
+      }
+      dirs.push_back({dirs[i].rel + sub.name + sep, {}, {}});
     }
   }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < dirs.size(); ++i) {
+    if (walked[i] && kept != i) dirs[kept] = std::move(dirs[i]);
+    kept += walked[i] ? 1 : 0;
+  }
+  dirs.resize(kept);
   return dirs;
 }
 

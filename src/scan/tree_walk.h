@@ -22,15 +22,16 @@ List<std::string> GETDIRS(const std::string& dir);
 /// A directory reached by the walk, with those of its files that matched the walk's file patterns
 /// and the names of the sub-directories it was not walked into because their names are unsafe.
 struct WalkedDir {
-  std::string path;
+  std::string rel;  // its relative directory: "" for the base, else ending with the separator
   std::vector<DirEntry> files;
   std::vector<std::string> unsafe_dirs;
 };
 
-/// Walks the tree breadth-first from `base`: the base first, then the sub-directories (GETDIRS)
-/// of each directory of the list in turn. Each directory is read once, for its sub-directories
-/// and its files matching `file_patterns` (pattern-major). A directory reached again through a
-/// link is not walked a second time.
+/// Walks the tree breadth-first from `base`: the base first, then the sub-directories that
+/// GETDIRS would give of each directory of the list in turn. Each directory is read once,
+/// through the host's TreeReader, for its sub-directories and its files matching
+/// `file_patterns` (pattern-major). A directory reached again through a link is not walked a
+/// second time.
 std::vector<WalkedDir> WalkTree(const std::string& base,
                                 const std::vector<std::string>& file_patterns = {});
 

@@ -139,7 +139,7 @@ void Page::AttachListBox(int id, List<std::string> items, Action on_change, Enab
 void Page::AttachComboBox(int id, List<std::string> entries, int& position, Action on_change,
                           EnableRule rule) {
   Control& control = Attach(id, ControlKind::kComboBox);
-  control.items = entries.Clone();
+  control.items = std::move(entries);
   control.position = &position;
   control.on_change = std::move(on_change);
   control.rule = std::move(rule);
@@ -182,15 +182,16 @@ void Page::ReloadField(int id) {
 
 void Page::SetItems(int id, List<std::string> items) {
   Control& box = Expect(id, ControlKind::kListBox);
-  // The box holds its own copy of the texts, as shown: later changes of the page's list
-  // reach the box only through SetItems again.
-  box.items = items.Clone();
+  // The box shows the list itself, as every holder of a list sees it; only the selection
+  // marks start anew here.
+  box.items = std::move(items);
   box.selected.assign(box.items.Len(), false);
 }
 
 void Page::SelectItem(int id, std::size_t pos, bool on) {
   Control& box = Expect(id, ControlKind::kListBox);
   if (pos == 0 || pos > box.items.Len()) Fault(*template_, id, "has no item at that position");
+  box.selected.resize(box.items.Len(), false);
   box.selected[pos - 1] = on;
 }
 
@@ -210,6 +211,10 @@ std::size_t Page::SelectedCount(int id) const {
   return count;
 }
 
+const List<std::string>& Page::Items(int id) const {
+  return Expect(id, ControlKind::kListBox).items;
+}
+
 std::size_t Page::ItemCount(int id) const {
   return Expect(id, ControlKind::kListBox).items.Len();
 }
@@ -227,6 +232,12 @@ std::string Page::ChooseFolder(const std::string& title) {
 void Page::End() {
   const bool was_open = !ended_;
   ended_ = true;
+  // No display shows an ended page again: its lists are let go at once, so that the work of
+  // the button that ended it (a make file of a long listing) does not hold them as well.
+  for (Control& control : controls_) {
+    control.items = List<std::string>();
+    control.selected.clear();
+  }
   if (was_open) RunCallback(end_listener_);
 }
 

@@ -34,7 +34,7 @@ struct Control {
   std::string field;             // text field: the text being edited (always `width` long)
   std::size_t width = 0;         // text field: characters it holds
   std::size_t declared = 0;      // text field: the width its bound text is declared with
-  List<std::string> items;       // list box items / combo box entries (the control's own copy)
+  List<std::string> items;       // list box items / combo box entries (the list itself, shared)
   std::vector<bool> selected;    // list box: selection flag per item
   int* position = nullptr;       // combo box: 1-based position of the entry shown (0: none)
   std::string picture;           // picture button: bitmap name; picture control: file name
@@ -70,7 +70,7 @@ class Page {
   void AttachTextField(int id, std::string& value, std::size_t width, EnableRule rule = {});
   /// Multiple-selection list box showing `items` (no item selected).
   void AttachListBox(int id, List<std::string> items, Action on_change = {}, EnableRule rule = {});
-  /// Drop-down-list combo box of `entries`, showing the entry at `position`.
+  /// Drop-down-list combo box of `entries` (the list itself), showing the entry at `position`.
   void AttachComboBox(int id, List<std::string> entries, int& position, Action on_change = {},
                       EnableRule rule = {});
   /// Callback run once after the page is built and before it is shown.
@@ -85,7 +85,8 @@ class Page {
   void EvaluateRules();
   /// Reloads a text field from its bound value, blank-padded to the field's declared width.
   void ReloadField(int id);
-  /// Makes `items` the items of list box `id`, none selected.
+  /// Makes `items` the items of list box `id`, none selected. The box shows the list itself:
+  /// a change made through another holder shows in it too.
   void SetItems(int id, List<std::string> items);
   /// Selects or deselects the item at 1-based position `pos` of list box `id`.
   void SelectItem(int id, std::size_t pos, bool on = true);
@@ -93,13 +94,15 @@ class Page {
   List<std::string> SelectedTexts(int id) const;
   /// Number of selected items of list box `id`.
   std::size_t SelectedCount(int id) const;
+  /// The list that list box `id` shows.
+  const List<std::string>& Items(int id) const;
   /// Number of items of list box `id`.
   std::size_t ItemCount(int id) const;
   /// Runs the change callback of list box `id`, but only while the box holds an item.
   void RunChange(int id);
   /// Asks the display for a folder; the empty text when the user cancelled.
   std::string ChooseFolder(const std::string& title);
-  /// Ends the page: it is hidden at once and its modal loop returns.
+  /// Ends the page: it is hidden at once, lets go of its lists and its modal loop returns.
   void End();
   /// Runs `listener` when the page ends, so that a display can hide its window at once.
   void SetEndListener(Action listener);

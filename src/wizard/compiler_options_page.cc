@@ -1,7 +1,9 @@
 #include "wizard/compiler_options_page.h"
 
+#include <utility>
+
 #include "resources/text_table.h"
-#include "scan/dir_macros.h"
+#include "scan/source_scan.h"
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
 #include "wizard/file_selection_page.h"
@@ -68,8 +70,11 @@ void VLOPTS(TQuillet& project) {
       kNextButton,
       [&] {
         page.End();
-        SETSOURCEMACROS(project);
-        OpenNext([&project] { LISTFILES(project); });
+        // The macros and the file page's listing come from one read of the tree.
+        // The file page takes the listing over, so that it goes with the page.
+        OpenNext([&project, listing = SetSourceMacrosAndList(project)]() mutable {
+          LISTFILES(project, std::move(listing));
+        });
       },
       LoadText(10));
   page.SetInit([&] {

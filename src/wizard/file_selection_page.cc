@@ -1,5 +1,6 @@
 #include "wizard/file_selection_page.h"
 
+#include <utility>
 #include <vector>
 
 #include "scan/build_lists.h"
@@ -65,15 +66,15 @@ void AttachLibraryButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) 
 
 }  // namespace
 
-void LISTFILES(TQuillet& project) {
-  const List<std::string> listing = GETSOURCEFILES(project.lRecurse);
+void LISTFILES(TQuillet& project, std::optional<List<std::string>> given) {
+  List<std::string> listing = given ? std::move(*given) : GETSOURCEFILES(project.lRecurse);
   // An empty aOut is not shared: the page starts a list of its own.
   const List<std::string> selection = project.aOut.Empty() ? List<std::string>() : project.aOut;
 
   // The page keeps its template's caption and labels.
   Page page(project.lLibrary ? "1541" : "1451");
   SelectionBoxes boxes(page, kSourceBox, kSelectedBox, selection);
-  boxes.Attach(listing);
+  boxes.Attach(std::move(listing));
   page.AttachButton(
       kSelectButton, [&] { boxes.AddSelected(); }, std::nullopt,
       [&] { return boxes.LeftCount() > 0; });

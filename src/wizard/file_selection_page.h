@@ -2,12 +2,17 @@
 // sources on the right; a library's make file is written from here.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "host/list.h"
 #include "project/tquillet.h"
 
 namespace quillet {
 
-/// Shows the page for a library or an application, as `project` is one; returns once it
-/// has ended (the page it leads to is named to the page chain).
-void LISTFILES(TQuillet& project);
+/// Shows the page for a library or an application, as `project` is one, offering `listing`,
+/// or, when none is given, the source listing of the tree as it is now (GETSOURCEFILES);
+/// returns once it has ended (the page it leads to is named to the page chain).
+void LISTFILES(TQuillet& project, std::optional<List<std::string>> listing = std::nullopt);
 
 }  // namespace quillet

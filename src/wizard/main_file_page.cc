@@ -1,6 +1,7 @@
 #include "wizard/main_file_page.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/text.h"
@@ -70,7 +71,7 @@ void WriteApplication(TQuillet& project, List<std::string> chosen, bool xp_style
 }  // namespace
 
 void GETRESOURCE(TQuillet& project) {
-  const List<std::string> listing = GETRESFILES(project.lRecurse);
+  List<std::string> listing = GETRESFILES(project.lRecurse);
   const List<std::string> candidates = BUILDMAINFILES(project);
   int position = ShownCandidate(candidates, project.cTopfile);
   // What the combo box shows is what the make file uses.
@@ -86,7 +87,7 @@ void GETRESOURCE(TQuillet& project) {
                       [&] { project.cTopfile = candidates.At(position); });
   page.AttachCheckBox(kUseResourcesBox, use_resources);
   page.AttachCheckBox(kXpStyleBox, xp_style, {}, resources_on);
-  boxes.Attach(listing, resources_on);
+  boxes.Attach(std::move(listing), resources_on);
   page.AttachButton(
       kSelectButton, [&] { boxes.AddSelected(); }, LoadText(35),
       [&] { return boxes.LeftCount() > 0 && use_resources; });

@@ -9,17 +9,16 @@ namespace quillet {
 SelectionBoxes::SelectionBoxes(Page& page, int left_id, int right_id, List<std::string> selection)
     : page_(page), left_id_(left_id), right_id_(right_id), selection_(std::move(selection)) {}
 
-void SelectionBoxes::Attach(const List<std::string>& listing, const EnableRule& rule) {
+void SelectionBoxes::Attach(List<std::string> listing, const EnableRule& rule) {
   page_.AttachListBox(
-      left_id_, listing,
+      left_id_, std::move(listing),
       [this] {
         left_count_ = page_.SelectedCount(left_id_);
         page_.EvaluateRules();
       },
       rule);
-  // The box shows a copy: its items change only when the page shows the selection anew.
   page_.AttachListBox(
-      right_id_, selection_.Clone(),
+      right_id_, selection_,
       [this] {
         right_count_ = page_.SelectedCount(right_id_);
         page_.EvaluateRules();
@@ -37,7 +36,8 @@ void SelectionBoxes::AddAll() {
   for (std::size_t pos = 1; pos <= page_.ItemCount(left_id_); ++pos) {
     page_.SelectItem(left_id_, pos);
   }
-  ADDALLFILES(page_.SelectedTexts(left_id_), selection_);
+  // Every item is selected now: the box's own list holds the texts, top to bottom.
+  ADDALLFILES(page_.Items(left_id_), selection_);
   ShowSelection();
   page_.RunChange(left_id_);
 }
@@ -53,7 +53,7 @@ void SelectionBoxes::RemoveAll() {
 }
 
 void SelectionBoxes::ShowSelection() {
-  page_.SetItems(right_id_, selection_.Clone());
+  page_.SetItems(right_id_, selection_);
   page_.RunChange(right_id_);
 }
 

@@ -20,7 +20,8 @@ class SelectionBoxes {
 
   /// Attaches the left box showing `listing` and the right box showing the selection; each
   /// box's change callback records its number of selected items and re-evaluates the rules.
-  void Attach(const List<std::string>& listing, const EnableRule& rule = {});
+  /// A listing handed over with std::move is held by the page alone and goes when it ends.
+  void Attach(List<std::string> listing, const EnableRule& rule = {});
 
   /// Select: adds the paths of the entries selected on the left that the selection lacks.
   void AddSelected();

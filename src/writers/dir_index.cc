@@ -17,6 +17,10 @@ std::size_t HashOf(std::string_view text) {
 
 DirIndex::DirIndex(const List<DirMacro>& macros, const std::array<List<std::string>, kLists>& lists)
     : slots_(64, kNone) {
+  // The entries lie in the macros' directories but for a few (the current directory's, whose
+  // macro has no place of its own, and those outside the walk): room for the macros and a few.
+  places_.reserve(macros.Len() + 8);
+  while (slots_.size() < 2 * places_.capacity()) slots_.resize(2 * slots_.size(), kNone);
   place_of_macro_.reserve(macros.Len());
   for (const DirMacro& macro : macros) place_of_macro_.push_back(PlaceOf(macro.dir));
   for (std::size_t l = 0; l < kLists; ++l) {
@@ -72,7 +76,9 @@ void DirIndex::Apply() const {
   for (const ListIndex& index : lists_) {
     for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
       const Dir& dir = index.dirs[index.dir_of[i]];
-      if (dir.now != kNone) index.entries[i].replace(0, dir.length, texts_[dir.now]);
+      if (dir.now == kNone) continue;
+      const auto [at, length] = texts_[dir.now];
+      index.entries[i].replace(0, dir.length, text_bytes_, at, length);
     }
   }
 }
@@ -111,7 +117,14 @@ void DirIndex::Grow() {
 }
 
 std::uint32_t DirIndex::TextOf(const std::string& replacement) {
-  if (texts_.empty() || texts_.back() != replacement) texts_.push_back(replacement);
+  const auto last = [&] {
+    return std::string_view(text_bytes_).substr(texts_.back().first, texts_.back().second);
+  };
+  if (texts_.empty() || last() != replacement) {
+    texts_.emplace_back(static_cast<std::uint32_t>(text_bytes_.size()),
+                        static_cast<std::uint32_t>(replacement.size()));
+    text_bytes_ += replacement;
+  }
   return static_cast<std::uint32_t>(texts_.size() - 1);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/list.h"
@@ -75,7 +76,9 @@ class DirIndex {
   std::vector<std::uint32_t> place_of_macro_;
   std::vector<Place> places_;
   std::vector<std::uint32_t> slots_;  // open addressing: a place, or kNone; at most half full
-  std::vector<std::string> texts_;    // the replacement texts, taken by their place
+  // The replacement texts side by side in one text, each by where it starts and its length.
+  std::string text_bytes_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> texts_;
 };
 
 }  // namespace quillet

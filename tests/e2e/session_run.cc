@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/deep_dirs.h"
 #include "support/files.h"
 
 namespace quillet {
@@ -28,7 +29,7 @@ SessionRun RunQuillet(const std::string& dir, const std::string& scratch_dir,
   if (pid == 0) {
     const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    if (out < 0 || err < 0 || !EnterDir(dir)) _exit(126);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     if (vl_architecture.empty()) {

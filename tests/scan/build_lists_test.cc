@@ -130,6 +130,8 @@ TEST(CSourceTest, OnlyTheExtensionCounts) {
       {"x.c_old.prg", false},
       {"a.cpp", false},
       {".c", false},
+      {"sub\\.c", false},
+      {"d:.C", false},
       {"c.d\\x", false},
   };
   for (const auto& [path, is_c] : cases) EXPECT_EQ(IsCSource(path), is_c) << path;

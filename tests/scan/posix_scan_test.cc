@@ -12,7 +12,9 @@
 #include "scan/listing_entry.h"
 #include "scan/listings.h"
 #include "scan/selection.h"
+#include "scan/source_scan.h"
 #include "scan_printers.h"
+#include "support/deep_dirs.h"
 #include "support/temp_dir.h"
 
 namespace quillet {
@@ -92,6 +94,19 @@ TEST_F(PosixScanTest, MacrosFollowTheWalkAndTheObjectDirectoryIsFound) {
                                                             {"SRC06", "src/sub/", false}}));
 }
 
+TEST_F(PosixScanTest, OneReadForMacrosAndListingGivesWhatTwoReadsGive) {
+  for (const bool recurse : {true, false}) {
+    TQuillet two_reads;
+    two_reads.lRecurse = recurse;
+    SETSOURCEMACROS(two_reads);
+    const Texts expected = GETSOURCEFILES(recurse).Items();
+    TQuillet one_read;
+    one_read.lRecurse = recurse;
+    EXPECT_EQ(SetSourceMacrosAndList(one_read).Items(), expected) << recurse;
+    EXPECT_EQ(one_read.aMacros.Items(), two_reads.aMacros.Items()) << recurse;
+  }
+}
+
 TEST_F(PosixScanTest, NestedObjectDirectoryIsMadeAndTheCurrentDirectoryKept) {
   TQuillet project;
   project.cObj = Pad("out/obj", 43);
@@ -141,6 +156,49 @@ TEST(PosixWalkTest, LinksAreFollowedOnceAndNeverBackIntoTheTree) {
   const List<std::string> selection;
   ADDFILES(GETSOURCEFILES(), selection);
   EXPECT_EQ(selection.Items(), (Texts{"ext/e.prg", "src/a.prg"}));
+}
+
+// No length of path limits the walk: a tree 60 levels deep with names of 200 characters, a file
+// on every fifth level, is listed whole with its long relative paths.
+TEST(PosixLongPathTest, EveryFileOfATreeDeeperThanPathMaxIsListed) {
+  TempDir tree;
+  const DeepDirs deep(tree.path(), 60, 200);
+  Texts expected;
+  for (int level = 5; level <= 60; level += 5) {
+    const std::string name = "f" + std::to_string(level) + ".prg";
+    ASSERT_TRUE(deep.AddFile(level, name));
+    expected.push_back(deep.Rel(level) + name);
+  }
+  ScopedCwd cwd(tree.path());
+  const List<std::string> selection;
+  ADDALLFILES(GETSOURCEFILES(), selection);
+  EXPECT_EQ(selection.Items(), expected);
+  const List<DirMacro> macros = GETSOURCEDIRMACROS();
+  ASSERT_EQ(macros.Len(), 61u);
+  EXPECT_EQ(macros.At(61).dir, deep.Rel(60));
+}
+
+// Nor does the length of the directory the wizard starts in: the walk, the listing and the
+// object directory work from a current directory longer than PATH_MAX, which stays current.
+TEST(PosixLongPathTest, AStartDirectoryLongerThanPathMaxIsWalked) {
+  TempDir tree;
+  const DeepDirs deep(tree.path(), 30, 200);
+  ASSERT_TRUE(deep.AddFile(29, "main.prg"));
+  ASSERT_TRUE(deep.AddFile(30, "u.prg"));
+  const std::string last = deep.Rel(30).substr(deep.Rel(29).size());  // "d30_xxx.../"
+  ScopedCwd back(tree.path());
+  ASSERT_TRUE(EnterDir(deep.Rel(29)));
+  const std::string start = CurrentHost().CurDir();
+  ASSERT_GT(start.size(), 5800u);
+
+  EXPECT_EQ(GETSOURCEFILES().Items(), (Texts{"main.prg       1  12/21/02  10:11:12",
+                                             last + "u.prg       1  12/21/02  10:11:12"}));
+  TQuillet project;
+  SETSOURCEMACROS(project);
+  EXPECT_EQ(CurrentHost().CurDir(), start);
+  EXPECT_EQ(project.aMacros.Items(),
+            (std::vector<DirMacro>{
+                {"SRC01", "", false}, {"SRC02", last, false}, {"OBJ", "obj/", false}}));
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ ScopedCwd::~ScopedCwd() {
 }
 
 bool SetExampleTime(const std::string& path) {
+  return SetExampleTimeAt(AT_FDCWD, path);
+}
+
+bool SetExampleTimeAt(int dir_fd, const std::string& name) {
   std::tm local{};
   local.tm_year = 2002 - 1900;
   local.tm_mon = 11;
@@ -86,7 +90,7 @@ bool SetExampleTime(const std::string& path) {
   local.tm_isdst = -1;
   const std::time_t when = std::mktime(&local);
   const timespec times[2] = {{when, 0}, {when, 0}};
-  return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+  return utimensat(dir_fd, name.c_str(), times, 0) == 0;
 }
 
 }  // namespace quillet

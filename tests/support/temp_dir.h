@@ -28,6 +28,8 @@ class TempDir {
 /// Gives the file at path the last-write time 21 December 2002, 10:11:12 local time (the time
 /// of the listing examples); false when the system refuses.
 bool SetExampleTime(const std::string& path);
+/// SetExampleTime for the file `name` in the directory open as `dir_fd` (or AT_FDCWD).
+bool SetExampleTimeAt(int dir_fd, const std::string& name);
 
 /// Makes dir the process's current directory for the lifetime of this object.
 class ScopedCwd {

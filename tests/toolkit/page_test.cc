@@ -223,17 +223,29 @@ TEST_F(PageListBox, ClicksToggleAndTextsComeTopToBottom) {
   EXPECT_EQ(page.ClickItem(1542, 0), "list box 1542 has no item 0");
 }
 
-TEST_F(PageListBox, SetItemsShowsTheListUnselectedAndKeepsItsOwnCopy) {
+TEST_F(PageListBox, TheBoxShowsTheListItselfAndSetItemsClearsTheMarks) {
   page.SelectItem(1542, 1);
   page.SelectItem(1542, 2);
   page.SelectItem(1542, 1, false);
   EXPECT_EQ(Texts(page.SelectedTexts(1542)), (std::vector<std::string>{"b.prg"}));
   left.Append("d.prg");
-  EXPECT_EQ(page.ItemCount(1542), 3u) << "the box shows what it was given";
+  EXPECT_EQ(page.ItemCount(1542), 4u) << "the box shows the list, as every holder sees it";
+  EXPECT_TRUE(page.Items(1542).SameAs(left));
+  page.SelectItem(1542, 4);
+  EXPECT_EQ(Texts(page.SelectedTexts(1542)), (std::vector<std::string>{"b.prg", "d.prg"}));
   page.SetItems(1542, left);
-  EXPECT_EQ(page.ItemCount(1542), 4u);
   EXPECT_EQ(page.SelectedCount(1542), 0u);
   EXPECT_THROW(page.SelectItem(1542, 5), std::logic_error);
+}
+
+// An ended page drops its hold on the lists it showed; the lists themselves stay as they are
+// for their other holders.
+TEST_F(PageListBox, AnEndedPageLetsGoOfItsLists) {
+  page.SelectItem(1542, 2);
+  page.End();
+  EXPECT_EQ(page.ItemCount(1542), 0u);
+  EXPECT_EQ(page.SelectedCount(1542), 0u);
+  EXPECT_EQ(Texts(left), (std::vector<std::string>{"a.prg", "b.prg", "c.c"}));
 }
 
 TEST_F(PageListBox, ChangeCallbackRunsOnlyForABoxWithItems) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/text.h"
+#include "support/counting_host.h"
 #include "support/memory_host.h"
 #include "support/temp_dir.h"
 #include "wizard/left_out_notice.h"
@@ -172,6 +173,40 @@ TEST_F(PagesTest, LibraryPrevShowsTheObjectDirectoryAsTheMacrosLeftIt) {
                page.Escape();
              }});
   EXPECT_EQ(display.shown, (std::vector<std::string>{"500", "4754", "WIZARD2", "1541", "WIZARD2"}));
+}
+
+// Next on the compiler options page walks the tree once for both the directory macros and the
+// file page's listing; Prev and Next again read the tree anew.
+TEST_F(PagesTest, NextFromTheCompilerOptionsReadsTheTreeOnce) {
+  MemoryHost tree;
+  tree.SetCurDir("work\\proj");
+  tree.AddFile("main.prg", 4567);
+  tree.AddFile("src\\a.prg", 123);
+  CountingHost host(tree);
+  ScopedHost scoped(host);
+  const auto expect_listing = [&host](Page& page, int walks) {
+    EXPECT_EQ(host.walks, walks);
+    EXPECT_EQ(page.Find(1542)->items.Items(),
+              (std::vector<std::string>{"main.prg    4567  12/21/02  10:11:12",
+                                        "src\\a.prg     123  12/21/02  10:11:12"}));
+  };
+  RunWizard({Click(515),
+             [](Page& page) {
+               EXPECT_EQ(page.Toggle(4758), "");  // the files of every directory
+               EXPECT_EQ(page.Click(106), "");
+             },
+             Click(120),
+             [&](Page& page) {
+               expect_listing(page, 1);
+               EXPECT_EQ(page.Click(1549), "");
+             },
+             Click(120),
+             [&](Page& page) {
+               expect_listing(page, 2);
+               page.Escape();
+             }});
+  EXPECT_EQ(display.shown,
+            (std::vector<std::string>{"500", "4754", "WIZARD2", "1541", "WIZARD2", "1541"}));
 }
 
 // What a listing leaves out is told in one notice each time the page that shows the listing
