@@ -12,8 +12,9 @@ namespace {
 
 constexpr char kOk[] = "[  OK  ]";
 
-// Draws the box with `lines` centred on the screen; gives where OK is.
-CellRect DrawBox(const std::string& title, const std::vector<std::string>& lines) {
+// Draws the box with `lines` centred on the screen, and its OK button when `ok_button`;
+// gives where OK is.
+CellRect DrawBox(const std::string& title, const std::vector<std::string>& lines, bool ok_button) {
   int width = std::max(CellWidth(title) + 4, static_cast<int>(sizeof kOk) + 3);
   for (const std::string& line : lines) width = std::max(width, CellWidth(line) + 4);
   width = std::min(width, COLS);
@@ -29,9 +30,11 @@ CellRect DrawBox(const std::string& title, const std::vector<std::string>& lines
   }
   const int ok_cells = static_cast<int>(sizeof kOk) - 1;
   const CellRect ok{box.row + box.rows - 2, box.col + (box.cols - ok_cells) / 2, 1, ok_cells};
-  attrset(A_REVERSE);
-  mvaddstr(ok.row, ok.col, kOk);
-  attrset(A_NORMAL);
+  if (ok_button) {
+    attrset(A_REVERSE);
+    mvaddstr(ok.row, ok.col, kOk);
+    attrset(A_NORMAL);
+  }
   return ok;
 }
 
@@ -46,7 +49,7 @@ void ShowMessageBox(TerminalScreen& screen, const std::string& title, const std:
     if (below) below(relayout);
     relayout = false;
     const std::vector<std::string> lines = WrapToCells(text, std::max(10, COLS - 8));
-    const CellRect ok = DrawBox(title, lines);
+    const CellRect ok = DrawBox(title, lines, true);
     refresh();
     const Key key = screen.Read();
     switch (key.kind) {
@@ -67,6 +70,14 @@ void ShowMessageBox(TerminalScreen& screen, const std::string& title, const std:
         break;
     }
   }
+}
+
+void ShowProgressBox(const std::string& title, const std::string& text, const DrawBelow& below) {
+  curs_set(0);
+  erase();
+  if (below) below(false);
+  DrawBox(title, WrapToCells(text, std::max(10, COLS - 8)), false);
+  refresh();
 }
 
 }  // namespace quillet

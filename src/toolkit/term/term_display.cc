@@ -81,6 +81,19 @@ void TermDisplay::ShowNotice(const std::string& text) {
   ShowMessageBox(screen_, "Quillet", text, [this](bool relayout) { DrawPages(relayout); });
 }
 
+void TermDisplay::ShowProgress(const std::string& text) {
+  progress_shown_ = true;
+  ShowProgressBox("Quillet", text, [this](bool relayout) { DrawPages(relayout); });
+}
+
+void TermDisplay::EndProgress() {
+  if (!progress_shown_) return;
+  progress_shown_ = false;
+  erase();
+  DrawPages(false);
+  refresh();
+}
+
 void TermDisplay::ReportFault(const std::string& description, const std::string& calls) {
   std::string text = "An unexpected fault ended the wizard: " + description;
   if (!calls.empty()) text += "\n\nChain of pages, innermost first:\n" + calls;

@@ -28,6 +28,10 @@ class TermDisplay : public Display {
   void ReportWriteFailure(const FileResult& failure) override;
   /// A message box with the notice.
   void ShowNotice(const std::string& text) override;
+  /// A box with the text over the pages, drawn at once; the step goes on meanwhile.
+  void ShowProgress(const std::string& text) override;
+  /// The pages drawn again without the progress box.
+  void EndProgress() override;
   /// A message box with the fault and the chain of calls; returns once the user has read it.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
@@ -47,6 +51,7 @@ class TermDisplay : public Display {
   std::vector<Frame> frames_;
   std::size_t pages_run_ = 0;
   std::string fault_chain_;
+  bool progress_shown_ = false;
 };
 
 }  // namespace quillet
