@@ -33,6 +33,8 @@ void MAIN() {
   // What the listings leave out is told on the display that runs the pages.
   DisplayScanListener listener;
   ScopedScanListener scoped_listener(listener);
+  // However the pages end, no make file stays open in the record.
+  const OpenProjectFileCloser closer;
   RunPageChain(ShowStartPage);
 }
 
