@@ -64,7 +64,7 @@ std::vector<std::uint32_t> FirstWithSameObject(const std::vector<Built>& built,
     std::uint32_t tag = 0;
   };
   std::size_t slots = 16;
-  while (slots < 2 * built.size()) slots *= 2;
+  while (2 * slots < 3 * built.size()) slots *= 2;  // at most two thirds full
   std::vector<Slot> table(slots);
   std::vector<std::uint32_t> first(built.size());
   for (std::uint32_t i = 0; i < built.size(); ++i) {
