@@ -1,6 +1,7 @@
 #include "scan/object_collisions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -67,8 +68,21 @@ std::vector<std::uint32_t> FirstWithSameObject(const std::vector<Built>& built,
   while (2 * slots < 3 * built.size()) slots *= 2;  // at most two thirds full
   std::vector<Slot> table(slots);
   std::vector<std::uint32_t> first(built.size());
+  // The hashes are taken a few names ahead and the slot each will look at is fetched then, so
+  // that the lookups of a long list do not wait for memory one by one.
+  constexpr std::uint32_t kAhead = 8;
+  std::array<std::uint64_t, kAhead> ahead{};
+  const auto hash_ahead = [&](std::uint32_t i) {
+    if (i >= built.size()) return;
+    ahead[i % kAhead] = names.Hash(*built[i].object);
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&table[ahead[i % kAhead] & (slots - 1)]);
+#endif
+  };
+  for (std::uint32_t i = 0; i < kAhead; ++i) hash_ahead(i);
   for (std::uint32_t i = 0; i < built.size(); ++i) {
-    const std::uint64_t hash = names.Hash(*built[i].object);
+    const std::uint64_t hash = ahead[i % kAhead];
+    hash_ahead(i + kAhead);
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
     std::size_t at = hash & (slots - 1);
     while (table[at].position != UINT32_MAX &&
