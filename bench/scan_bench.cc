@@ -28,6 +28,7 @@
 #include "scan/build_lists.h"
 #include "scan/dir_macros.h"
 #include "scan/listings.h"
+#include "scan/scan_notices.h"
 #include "scan/selection.h"
 #include "timing.h"
 #include "tree_shape.h"
@@ -85,8 +86,18 @@ void EnterTree(const std::string& tree, TQuillet& project) {
   PrepareProject(project);
 }
 
+// Hears the walks' reports as the wizard's listener does, and shows nothing: the walks are timed
+// with their progress counted and the clock looked at, as in the wizard.
+class QuietListener : public ScanListener {
+ public:
+  void LeftOut(const std::vector<std::string>&) override {}
+  void Progress(const ScanProgress&) override {}
+};
+
 // The walks over the tree: find, the listing, the directory macros, the object directory.
 TreeResult MeasureWalks(const std::string& tree, int runs) {
+  QuietListener listener;
+  ScopedScanListener scoped(listener);
   TQuillet project;
   EnterTree(tree, project);
   TreeResult result;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building and testing Quillet needs on Debian, when it is missing.
+# Installs what building and testing Quillet needs on Debian, when it is missing; packages named
+# as arguments are installed with them (scripts/check-package.sh names its checkers so).
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev googletest libgmock-dev
-  libwxgtk3.2-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core)
+  libwxgtk3.2-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core fonts-liberation2
+  librsvg2-bin "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -8,6 +8,13 @@
 
 namespace quillet {
 
+/// How far one walk of the tree has got.
+struct ScanProgress {
+  std::size_t dirs = 0;   // directories read so far
+  std::size_t files = 0;  // files read so far that matched the walk's patterns
+  bool finished = false;  // the walk has ended: this is its last report
+};
+
 /// Hears what walks and listings report; every call may come from inside a button's action.
 class ScanListener {
  public:
@@ -15,6 +22,10 @@ class ScanListener {
   /// The paths (relative to the current directory) that one listing or walk left out because
   /// their names cannot stand in a make file; called once per listing, never with no path.
   virtual void LeftOut(const std::vector<std::string>& paths) = 0;
+  /// How far a walk that has lasted a while has got: reports follow each other a fraction of a
+  /// second apart, and a walk that sent any ends with one whose `finished` is set. A walk that
+  /// ends quickly sends none. Hears nothing unless overridden.
+  virtual void Progress(const ScanProgress& progress) { (void)progress; }
 };
 
 /// The listener in use; null while none is set (nothing is reported then).

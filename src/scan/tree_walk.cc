@@ -6,6 +6,7 @@
 
 #include "host/text.h"
 #include "scan/safe_name.h"
+#include "scan/walk_progress.h"
 
 namespace quillet {
 namespace {
@@ -59,6 +60,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   const std::unique_ptr<TreeReader> reader =
       host.ReadTree(base, SubDirPattern(host), file_patterns);
   std::vector<WalkedDir> dirs{{"", {}, {}}};
+  WalkProgress progress;
   // Whether each directory of the list is walked: a sub-directory's attributes and identity
   // are known only once it is read, so one that is not entered leaves the list afterwards.
   std::vector<bool> walked;
@@ -73,6 +75,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
     walked.push_back(i == 0 || fresh);
     if (!walked.back()) continue;
     dirs[i].files = std::move(read.files);
+    progress.DirRead(dirs[i].files.size());
     for (const DirEntry& sub : read.dirs) {
       if (!EntersName(sub.name)) continue;
       // A directory the walk would enter but for its name is left out, and told.

@@ -23,6 +23,11 @@ class Display {
   /// Tells the user something the wizard noticed that is no failure (names a listing left out,
   /// sources whose objects collide); the run goes on and its exit status stays as it is.
   virtual void ShowNotice(const std::string& text) = 0;
+  /// Shows that a long step is at work inside a button's action, `text` saying how far it has
+  /// got; called again as it gets further, until EndProgress.
+  virtual void ShowProgress(const std::string& text) = 0;
+  /// Takes away what ShowProgress showed; nothing happens when nothing is shown.
+  virtual void EndProgress() = 0;
   /// The standard error report for an unexpected fault: its description and chain of calls.
   virtual void ReportFault(const std::string& description, const std::string& calls) = 0;
 };

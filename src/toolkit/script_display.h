@@ -48,6 +48,10 @@ class ScriptDisplay : public Display {
   void ReportWriteFailure(const FileResult& failure) override;
   /// Prints the notice to the error stream, as it is.
   void ShowNotice(const std::string& text) override;
+  /// A replay stays silent about progress: its output is the same however fast the disk is.
+  void ShowProgress(const std::string&) override {}
+  /// Nothing was shown.
+  void EndProgress() override {}
   /// Prints the fault's description and the chain of calls.
   void ReportFault(const std::string& description, const std::string& calls) override;
 

@@ -1,8 +1,24 @@
 #include "toolkit/script_file.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace quillet {
+namespace {
+
+// Reserves room for the whole of a file whose size is known (a regular file) plus one piece,
+// at most `limit` bytes, so that reading it never moves the text; a device or a pipe, whose
+// size cannot be asked, grows as it is read.
+void ReserveForFile(std::ifstream& in, std::size_t limit, std::string& text) {
+  const std::streampos end = in.seekg(0, std::ios::end).tellg();
+  in.clear();
+  in.seekg(0, std::ios::beg);
+  in.clear();
+  if (end <= 0) return;
+  text.reserve(std::min(static_cast<std::size_t>(end) + (std::size_t{1} << 16), limit));
+}
+
+}  // namespace
 
 ScriptFile ReadScriptFile(const std::string& path, std::size_t max_bytes) {
   ScriptFile file;
@@ -11,6 +27,7 @@ ScriptFile ReadScriptFile(const std::string& path, std::size_t max_bytes) {
   // Read in pieces and stop one byte past the bound, so that an endless device is refused
   // after max_bytes and nothing more.
   constexpr std::size_t kPiece = std::size_t{1} << 16;
+  ReserveForFile(in, max_bytes + kPiece, file.text);
   while (in && file.text.size() <= max_bytes) {
     const std::size_t old_size = file.text.size();
     file.text.resize(old_size + kPiece);

@@ -1,7 +1,6 @@
 #include "wizard/left_out_notice.h"
 
 #include "host/text.h"
-#include "toolkit/display.h"
 
 namespace quillet {
 
@@ -10,10 +9,6 @@ std::string LeftOutNotice(const std::vector<std::string>& paths) {
   for (const std::string& path : paths)
     text.append("  ").append(EscapedControls(path)).append("\n");
   return text;
-}
-
-void DisplayScanListener::LeftOut(const std::vector<std::string>& paths) {
-  CurrentDisplay().ShowNotice(LeftOutNotice(paths));
 }
 
 }  // namespace quillet

@@ -6,8 +6,8 @@
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
 #include "wizard/init_options_page.h"
-#include "wizard/left_out_notice.h"
 #include "wizard/project_slot.h"
+#include "wizard/scan_reports.h"
 
 namespace quillet {
 namespace {
@@ -30,7 +30,8 @@ enum Task { kNewLibrary = 1, kNewApplication = 2 };
 }  // namespace
 
 void MAIN() {
-  // What the listings leave out is told on the display that runs the pages.
+  // What the listings leave out, and how far a long walk has got, is told on the display that
+  // runs the pages.
   DisplayScanListener listener;
   ScopedScanListener scoped_listener(listener);
   // However the pages end, no make file stays open in the record.

@@ -104,8 +104,9 @@ TEST(CommandLine, UsageThatCannotBeWrittenIsStatus2) {
   }
 }
 
-// Out of memory while a script is read (here a script of 60 MB under an address space of 64 MB)
-// ends with the fault report and status 3, not with an abort.
+// Out of memory while a script is read (here a script of 60 MB under an address space of 32 MB)
+// ends with the fault report and status 3, not with an abort. The bound leaves room for the
+// program itself but not for the script.
 TEST(CommandLine, OutOfMemoryEndsWithTheFaultReport) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer needs more address space than the bound allows";
@@ -117,7 +118,7 @@ TEST(CommandLine, OutOfMemoryEndsWithTheFaultReport) {
   const std::string path = scratch.WriteFile("big.session", script);
   script.clear();
   const SessionRun run = RunQuillet(tree.path(), scratch.path(), {"--replay", path}, "", [] {
-    const rlimit limit{64 << 20, 64 << 20};
+    const rlimit limit{32 << 20, 32 << 20};
     if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
   });
   EXPECT_EQ(run.status, 3) << run.err;

@@ -1,7 +1,7 @@
 // Every page of the wizard in a real window: each control where the page's template puts it,
-// converted from dialog units with the page font, showing what the page model holds; the
-// window centred, titled as the page; a screenshot of each page in the build tree, whose
-// pixels show the list boxes' grey ground and the start page's transparent picture.
+// converted from dialog units with the unit font, showing what the page model holds with every
+// caption whole; the window centred, titled as the page; a screenshot of each page in the build
+// tree, whose pixels show the list boxes' grey ground and the start page's transparent picture.
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/display.h>
@@ -19,6 +19,7 @@
 #include "project/tquillet.h"
 #include "screenshot.h"
 #include "support/temp_dir.h"
+#include "text_fit.h"
 #include "toolkit/display.h"
 #include "toolkit/event_feed.h"
 #include "toolkit/wx/page_window.h"
@@ -91,7 +92,7 @@ void ExpectPlaced(const wxRect& actual, wxWindow& window, const ControlTemplate&
   }
 }
 
-// The window: page font, size of the template, centred on the screen, the page's title.
+// The window: unit font, size of the template, centred on the screen, the page's title.
 void ExpectFrame(const Page& page, PageWindow& window) {
   const DialogTemplate& dialog = page.Template();
   EXPECT_EQ(window.GetFont().GetPointSize(), dialog.font_points);
@@ -315,6 +316,7 @@ TEST_P(PageRenderTest, LooksLikeItsTemplate) {
     }
     ExpectFrame(page, window);
     ExpectControls(page, window);
+    for (const std::string& text : ClippedTexts(page, window)) ADD_FAILURE() << text;
     std::string error;
     if (const std::optional<wxImage> shot = TakeScreenshot(window, screen, error)) {
       ExpectPixels(page, window, *shot);
@@ -336,7 +338,7 @@ std::string CaseName(const ::testing::TestParamInfo<RenderCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Pages, PageRenderTest, ::testing::ValuesIn(kCases), CaseName);
 
 // The start page's template of 314 x 227 dialog units in the system's 8 point sans-serif
-// font is about 550 x 370 pixels: the conversion uses the page font, not the toolkit's own.
+// font is about 550 x 370 pixels: the conversion uses the unit font, not the toolkit's own.
 TEST(PageFont, GivesTheStartPageItsSize) {
   DirectFeed feed;
   WxDisplay display(feed);

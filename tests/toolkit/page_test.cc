@@ -287,6 +287,8 @@ class RecordingDisplay : public Display {
   std::string ChooseFolder(Page&, const std::string& title) override { return "chosen " + title; }
   void ReportWriteFailure(const FileResult&) override {}
   void ShowNotice(const std::string&) override {}
+  void ShowProgress(const std::string&) override {}
+  void EndProgress() override {}
   void ReportFault(const std::string&, const std::string&) override {}
   std::vector<std::string> shown;
 };

@@ -147,7 +147,9 @@ TEST(QuoteScriptWord, WordsReadBackAsWritten) {
     ASSERT_EQ(tokens.size(), 3u) << word;
     EXPECT_EQ(tokens[2].text, word);
     // A word that could pass for a position or hide a comment is written as a text.
-    if (word.find('#') != std::string::npos) EXPECT_TRUE(tokens[2].quoted) << word;
+    if (word.find('#') != std::string::npos) {
+      EXPECT_TRUE(tokens[2].quoted) << word;
+    }
   }
   EXPECT_EQ(QuoteScriptWord("c:\\fwh"), "c:\\fwh");  // backslashes need no quotes
 }

@@ -3,18 +3,22 @@
 // template, and the object directory field after the directory macros were built.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "host/text.h"
+#include "scan/walk_progress.h"
 #include "support/counting_host.h"
 #include "support/memory_host.h"
 #include "support/temp_dir.h"
 #include "wizard/left_out_notice.h"
 #include "wizard/main_page.h"
 #include "wizard/project_slot.h"
+#include "wizard/scan_reports.h"
 #include "wizard/step_display.h"
 
 namespace quillet {
@@ -173,6 +177,45 @@ TEST_F(PagesTest, LibraryPrevShowsTheObjectDirectoryAsTheMacrosLeftIt) {
                page.Escape();
              }});
   EXPECT_EQ(display.shown, (std::vector<std::string>{"500", "4754", "WIZARD2", "1541", "WIZARD2"}));
+}
+
+// A clock on which every look finds a second gone: every walk lasts long enough to report.
+std::chrono::steady_clock::time_point SlowClock() {
+  static std::chrono::steady_clock::time_point now;
+  now += std::chrono::seconds(1);
+  return now;
+}
+
+TEST_F(PagesTest, LongWalksShowTheirProgressOnTheDisplayUntilTheyEnd) {
+  MemoryHost host;
+  host.SetCurDir("proj");
+  for (int d = 0; d < 20; ++d) host.AddFile("d" + std::to_string(d) + "\\a.prg");
+  ScopedHost scoped(host);
+  ScopedWalkClock clock(SlowClock);
+  // Next on the compiler options page walks the tree once, for the directory macros and the
+  // file selection page's listing.
+  RunWizard({Click(515),
+             [](Page& page) {
+               EXPECT_EQ(page.Toggle(4758), "") << "recursive listing";
+               EXPECT_EQ(page.Click(106), "");
+             },
+             Click(120), [](Page& page) { page.Escape(); }});
+  ASSERT_FALSE(display.progress.empty());
+  EXPECT_EQ(display.progress.front().rfind("Reading the tree: ", 0), 0u)
+      << display.progress.front();
+  EXPECT_EQ(display.progress.back(), "");
+  const auto ends = std::count(display.progress.begin(), display.progress.end(), "");
+  EXPECT_EQ(ends, 1) << "one end of the one walk";
+}
+
+TEST(ProgressText, CountsWhatTheWalkRead) {
+  const std::pair<ScanProgress, std::string> cases[] = {
+      {{1, 0, false}, "Reading the tree: 1 directory"},
+      {{1234, 0, false}, "Reading the tree: 1234 directories"},
+      {{2, 1, false}, "Reading the tree: 2 directories, 1 file"},
+      {{10, 56789, false}, "Reading the tree: 10 directories, 56789 files"},
+  };
+  for (const auto& [progress, text] : cases) EXPECT_EQ(ProgressText(progress), text);
 }
 
 // Next on the compiler options page walks the tree once for both the directory macros and the

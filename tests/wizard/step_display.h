@@ -28,6 +28,8 @@ class StepDisplay : public Display {
   std::vector<std::string> failures;
   /// The notices shown, in order.
   std::vector<std::string> notices;
+  /// The progress texts shown, in order, an empty one where the progress ended.
+  std::vector<std::string> progress;
 
   /// Runs the init callback, then steps until the page has ended; without a step left the
   /// test fails and the page is closed with Esc.
@@ -38,6 +40,10 @@ class StepDisplay : public Display {
   void ReportWriteFailure(const FileResult& failure) override;
   /// Records the notice.
   void ShowNotice(const std::string& text) override { notices.push_back(text); }
+  /// Records the progress text.
+  void ShowProgress(const std::string& text) override { progress.push_back(text); }
+  /// Records the end as an empty progress text.
+  void EndProgress() override { progress.emplace_back(); }
   /// Fails the test: the pages raise no faults.
   void ReportFault(const std::string& description, const std::string& calls) override;
 };

@@ -4,7 +4,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/fontenum.h>
 #include <wx/odcombo.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
@@ -17,6 +16,7 @@
 
 #include "toolkit/wx/display_text.h"
 #include "toolkit/wx/list_box_view.h"
+#include "toolkit/wx/page_fonts.h"
 #include "toolkit/wx/pictures.h"
 
 namespace quillet {
@@ -37,23 +37,13 @@ wxArrayString Entries(const List<std::string>& items) {
 
 }  // namespace
 
-wxFont PageWindow::PageFont(const DialogTemplate& dialog) {
-  wxFontInfo info(dialog.font_points);
-  if (wxFontEnumerator::IsValidFacename(wxString::FromUTF8(dialog.font))) {
-    info.FaceName(wxString::FromUTF8(dialog.font));
-  } else {
-    info.Family(wxFONTFAMILY_SWISS);
-  }
-  return wxFont(info);
-}
-
 PageWindow::PageWindow(wxWindow* parent, const Page& page, std::function<void()> on_input)
     : wxDialog(parent, wxID_ANY, ShownText(page.Title()), wxDefaultPosition, wxDefaultSize,
                WindowStyle(page.Template())),
       page_(page),
       on_input_(std::move(on_input)) {
   shown_title_ = GetTitle();
-  SetFont(PageFont(page.Template()));
+  SetFont(UnitFont(page.Template()));
   // Esc and Enter are the page's: no button is pressed for them behind its back.
   SetEscapeId(wxID_NONE);
   SetAffirmativeId(wxID_NONE);
@@ -70,6 +60,7 @@ PageWindow::PageWindow(wxWindow* parent, const Page& page, std::function<void()>
 
 void PageWindow::Build() {
   const std::vector<Control>& controls = page_.Controls();
+  const wxFont text_font = TextFont(page_.Template());
   slots_.reserve(controls.size());
   // Widgets are made in template order, which is also the order Tab moves in.
   for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -80,6 +71,7 @@ void PageWindow::Build() {
     slot.index = i;
     slots_.push_back(std::move(slot));
     slots_.back().widget = MakeWidget(slots_.back(), rect);
+    slots_.back().widget->SetFont(text_font);
   }
 }
 

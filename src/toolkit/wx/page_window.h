@@ -1,6 +1,6 @@
 // The window of one page: the page's template as native widgets at the template's
-// positions, converted from dialog units with the page font. The window turns the user's
-// input into queued page events and shows what the model holds after each of them; it
+// positions, converted from dialog units with the unit font (page_fonts.h). The window turns the
+// user's input into queued page events and shows what the model holds after each of them; it
 // decides nothing itself.
 #pragma once
 
@@ -46,10 +46,6 @@ class PageWindow : public wxDialog {
   void Release();
   /// The widget showing control `id` (nullptr when the page has none).
   wxWindow* Widget(int id) const;
-
-  /// The font pages are laid out with: the template's font where the system has it, else
-  /// the system's sans-serif at the template's size.
-  static wxFont PageFont(const DialogTemplate& dialog);
 
  private:
   struct Slot {

@@ -5,6 +5,7 @@
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include <deque>
 
@@ -36,6 +37,18 @@ std::string Describe(const InputEvent& event) {
       return "esc";
   }
   return {};
+}
+
+// No loop runs while a page's action works: let the window system take what the action changed
+// on the screen now. Only drawing and window events are handled here, no input.
+void LetWindowsDraw() {
+  if (wxEventLoopBase* running = wxEventLoopBase::GetActive()) {
+    running->YieldFor(wxEVT_CATEGORY_UI);
+  } else {
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    loop.YieldFor(wxEVT_CATEGORY_UI);
+  }
 }
 
 }  // namespace
@@ -109,15 +122,7 @@ void WxDisplay::HideEnded(const Page& page) {
   for (Frame& frame : frames_) {
     if (frame.page == &page && frame.window != nullptr) frame.window->Hide();
   }
-  // No loop runs while the page's action works: let the window system take the hiding now.
-  // Only drawing and window events are handled here, no input.
-  if (wxEventLoopBase* running = wxEventLoopBase::GetActive()) {
-    running->YieldFor(wxEVT_CATEGORY_UI);
-  } else {
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    loop.YieldFor(wxEVT_CATEGORY_UI);
-  }
+  LetWindowsDraw();
 }
 
 void WxDisplay::ReleaseEndedWindows() {
@@ -217,6 +222,26 @@ void WxDisplay::ShowNotice(const std::string& text) {
   ReleaseEndedWindows();
   wxMessageDialog notice(TopWindow(), ShownText(text), "Quillet", wxOK | wxICON_INFORMATION);
   notice.ShowModal();
+}
+
+void WxDisplay::ShowProgress(const std::string& text) {
+  if (progress_ == nullptr) {
+    wxBeginBusyCursor();
+    // A window of its own, owned by no page: the page whose action runs may be released before
+    // the step ends.
+    progress_ = new ProgressWindow();
+  }
+  progress_->ShowText(ShownText(text));
+  LetWindowsDraw();
+}
+
+void WxDisplay::EndProgress() {
+  if (progress_ == nullptr) return;
+  progress_->Hide();
+  progress_->Destroy();
+  progress_ = nullptr;
+  wxEndBusyCursor();
+  LetWindowsDraw();
 }
 
 void WxDisplay::ReportFault(const std::string& description, const std::string& calls) {

@@ -12,6 +12,7 @@
 #include "toolkit/display.h"
 #include "toolkit/event_feed.h"
 #include "toolkit/wx/page_window.h"
+#include "toolkit/wx/progress_window.h"
 
 class wxWindow;
 
@@ -30,6 +31,10 @@ class WxDisplay : public Display {
   void ReportWriteFailure(const FileResult& failure) override;
   /// A message dialog with the notice over the page that takes input.
   void ShowNotice(const std::string& text) override;
+  /// A small window with the text over the pages, and the busy cursor, until EndProgress.
+  void ShowProgress(const std::string& text) override;
+  /// Closes the progress window and gives the cursor back.
+  void EndProgress() override;
   /// The fault report dialog; returns once the user has chosen to end the program.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
@@ -56,6 +61,7 @@ class WxDisplay : public Display {
   std::string CallChain() const;
 
   EventFeed& feed_;
+  ProgressWindow* progress_ = nullptr;  // shown while a long step works
   std::vector<Frame> frames_;
   std::function<void(Page&, PageWindow&)> shown_hook_;
   std::size_t pages_run_ = 0;
