@@ -1,7 +1,8 @@
 // The program: reads the command line, picks the display, installs the error report and
 // runs the wizard from its start page in the current directory. Without arguments the
-// wizard runs in windows; `--record FILE` does so too and writes the user's actions down as
-// a session script; `--replay FILE` runs it on such a script without any window.
+// wizard runs in windows where a desktop is and in the terminal otherwise; `--terminal`
+// picks the terminal; `--record FILE` writes the user's actions down as a session script;
+// `--replay FILE` runs the wizard on such a script without any window.
 //
 // Exit status: 0 when the wizard ended normally (Cancel and Esc included), 1 when a file
 // could not be written, 2 for a command-line or replay error or a current directory that
@@ -28,6 +29,10 @@
 #include "toolkit/session_script.h"
 #include "wizard/main_page.h"
 
+#ifdef QUILLET_WITH_TERMINAL
+#include "toolkit/term/term_app.h"
+#endif
+
 namespace {
 
 using namespace quillet;
@@ -38,11 +43,13 @@ constexpr int kUsageOrReplayError = 2;
 constexpr int kFault = 3;
 
 void PrintUsage(std::ostream& out) {
-  out << "Usage: quillet [--record FILE | --replay FILE]\n"
+  out << "Usage: quillet [--terminal] [--record FILE] | quillet --replay FILE\n"
          "Writes make files for Velmor xBase projects, starting in the current directory.\n"
-         "Without arguments the wizard runs in windows on the desktop.\n"
+         "Without arguments the wizard runs in windows on the desktop, or in the terminal\n"
+         "where there is no desktop (it needs at least 80x24 cells).\n"
          "\n"
-         "  --record FILE  run the wizard in windows and write the user's actions to the\n"
+         "  --terminal     run the wizard in the terminal, even where a desktop is\n"
+         "  --record FILE  run the wizard and write the user's actions to the\n"
          "                 session script FILE, which --replay repeats\n"
          "  --replay FILE  run the wizard, taking the user's actions from the session script FILE\n"
          "  --help         show this help and exit\n"
@@ -147,25 +154,65 @@ int Replay(const std::string& path) {
   return AnyWriteFailure() ? kWriteFailed : kWritten;
 }
 
-// Runs the wizard in windows, writing the session to `record_file` when one is given. The
-// desktop display's module, and with it the window toolkit's libraries, is loaded only here.
-int Windowed(const char* program, const std::string* record_file) {
+// Runs the wizard in windows, writing the session to `record_file` when one is given; nothing
+// when there is no desktop here or the build has no windowed wizard, with the reason in
+// `why_not`. The desktop display's module, and with it the window toolkit's libraries, is
+// loaded only where a desktop is. A module that is there but cannot be loaded is an error.
+std::optional<int> Windowed(const char* program, const std::string* record_file,
+                            std::string& why_not) {
+  why_not = "no desktop display";
+  if (!DesktopAvailable()) return std::nullopt;
   const DisplayModule module = LoadDisplayModule(kDesktopDisplayModule);
   if (module.run == nullptr) {
     if (module.missing) {
-      std::cerr << "quillet: this build has no windowed wizard; "
-                   "run a session script instead with: quillet --replay FILE\n";
-    } else {
-      std::cerr << "quillet: the windowed wizard cannot be loaded (" << module.error
-                << "); run a session script instead with: quillet --replay FILE\n";
+      why_not = "no windowed wizard in this build";
+      return std::nullopt;
     }
+    std::cerr << "quillet: the windowed wizard cannot be loaded (" << module.error
+              << "); run a session script instead with: quillet --replay FILE\n";
     return kUsageOrReplayError;
   }
   const int status =
       module.run(program, MAIN, record_file != nullptr ? record_file->c_str() : nullptr);
-  if (status != kNoDisplayHere) return status;
-  std::cerr << "quillet: no desktop display is available; "
-               "run a session script instead with: quillet --replay FILE\n";
+  if (status == kNoDisplayHere) return std::nullopt;
+  return status;
+}
+
+// Runs the wizard in the terminal, writing the session to `record_file` when one is given;
+// nothing when standard input and output are no terminal.
+std::optional<int> InTerminal(const std::string* record_file) {
+#ifdef QUILLET_WITH_TERMINAL
+  return RunInTerminal(MAIN, record_file);
+#else
+  (void)record_file;
+  return std::nullopt;
+#endif
+}
+
+// Why the wizard cannot run in the terminal here.
+std::string NoTerminal() {
+#ifdef QUILLET_WITH_TERMINAL
+  if (!TerminalAvailable()) return "no terminal is available";
+  const char* term = std::getenv("TERM");
+  return "the terminal (TERM=" + EscapedControls(term != nullptr ? term : "") +
+         ") cannot show the wizard";
+#else
+  return "this build has no terminal wizard";
+#endif
+}
+
+// Runs the wizard for a user: in windows where a desktop is (unless `terminal` asks for the
+// terminal), else in the terminal.
+int Interactive(const char* program, const std::string* record_file, bool terminal) {
+  std::string no_windows;
+  if (!terminal) {
+    if (const std::optional<int> status = Windowed(program, record_file, no_windows)) {
+      return *status;
+    }
+  }
+  if (const std::optional<int> status = InTerminal(record_file)) return *status;
+  std::cerr << "quillet: " << (terminal ? "" : no_windows + " and ") << NoTerminal()
+            << "; run a session script instead with: quillet --replay FILE\n";
   return kUsageOrReplayError;
 }
 
@@ -184,11 +231,20 @@ int main(int argc, char** argv) {
   }
   if (!ReadyToRun()) return kUsageOrReplayError;
   if (argc == 3 && first == "--replay") return Replay(argv[2]);
-  if (argc == 3 && first == "--record") {
-    const std::string record_file = argv[2];
-    return Windowed(argv[0], &record_file);
+  bool terminal = false;
+  std::optional<std::string> record_file;
+  bool known = true;
+  for (int i = 1; i < argc && known; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--terminal" && !terminal) {
+      terminal = true;
+    } else if (arg == "--record" && !record_file && i + 1 < argc) {
+      record_file = argv[++i];
+    } else {
+      known = false;
+    }
   }
-  if (argc == 1) return Windowed(argv[0], nullptr);
+  if (known) return Interactive(argv[0], record_file ? &*record_file : nullptr, terminal);
   std::cerr << "quillet: unknown arguments\n";
   PrintUsage(std::cerr);
   return kUsageOrReplayError;

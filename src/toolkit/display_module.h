@@ -34,6 +34,10 @@ struct DisplayModule {
   std::string error;                  // why a module that is there could not be loaded
 };
 
+/// True when the environment names a desktop display (DISPLAY or WAYLAND_DISPLAY): only then
+/// is the desktop display's module worth loading.
+bool DesktopAvailable();
+
 /// The directory that holds the program's display modules: beside the running program at
 /// the relative place it was built with (the same in the build tree and when installed).
 std::string DisplayModuleDir();

@@ -3,6 +3,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "toolkit/display_module.h"
@@ -24,7 +25,17 @@ std::string ProgramDir() {
   return program.substr(0, program.rfind('/'));
 }
 
+// True when the environment variable `name` is set and not empty.
+bool Named(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
 }  // namespace
+
+bool DesktopAvailable() {
+  return Named("DISPLAY") || Named("WAYLAND_DISPLAY");
+}
 
 std::string DisplayModuleDir() {
   const std::string program_dir = ProgramDir();

@@ -45,8 +45,8 @@ TEST(DisplayModule, TheProgramLoadsNoWindowLibraries) {
   }
 }
 
-// Windows wanted from an installed program with no desktop at hand: the module decides what
-// the one line says, and the exit status is 2 whatever went wrong.
+// An installed program with no terminal at hand: it loads its module only where a desktop is,
+// and when it cannot run the wizard it says why in one line and ends with status 2.
 TEST(DisplayModule, InstalledProgramFindsItsModuleOrSaysWhyNot) {
   TempDir prefix;
   TempDir scratch;
@@ -56,19 +56,25 @@ TEST(DisplayModule, InstalledProgramFindsItsModuleOrSaysWhyNot) {
                  scratch);
   ASSERT_EQ(install.status, 0) << install.err;
   const std::string module = prefix.path() + "/" QUILLET_MODULE_DIR "/quillet-wx.so";
-  const std::string windowed = "cd '" + prefix.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" +
-                               prefix.path() + "/bin/quillet'";
+  const std::string program = "'" + prefix.path() + "/bin/quillet'";
+  // A desktop that no window ever reaches: only a module that cannot be loaded is found out.
+  const std::string desktop = "DISPLAY=:quillet-none ";
 
   struct Case {
     const char* module_file;  // what lies where the module belongs; null for nothing
+    std::string environment;  // the desktop given, if any
+    const char* args;
     const char* says;
   };
   const Case cases[] = {
 #ifdef QUILLET_HAS_WX_MODULE
-      {"", "no desktop display is available"},  // the module as installed
+      {"", "", "", "no desktop display and no terminal is available"},  // as installed
 #endif
-      {"not a library", "the windowed wizard cannot be loaded"},
-      {nullptr, "this build has no windowed wizard"},
+      // Neither without a desktop nor for the terminal is the module loaded.
+      {"not a library", "", "", "no desktop display and no terminal is available"},
+      {"not a library", desktop, "--terminal", "quillet: no terminal is available"},
+      {"not a library", desktop, "", "the windowed wizard cannot be loaded"},
+      {nullptr, desktop, "", "no windowed wizard in this build and no terminal is available"},
   };
   for (const Case& c : cases) {
     if (c.module_file == nullptr) {
@@ -76,7 +82,10 @@ TEST(DisplayModule, InstalledProgramFindsItsModuleOrSaysWhyNot) {
     } else if (*c.module_file != '\0') {
       prefix.WriteFile(QUILLET_MODULE_DIR "/quillet-wx.so", c.module_file);
     }
-    const CommandRun run = RunCommand(windowed, scratch);
+    const CommandRun run =
+        RunCommand("cd '" + prefix.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                       c.environment + program + " " + c.args + " </dev/null >/dev/null",
+                   scratch);
     EXPECT_EQ(run.status, 2) << c.says;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_THAT(run.err, HasSubstr(c.says));

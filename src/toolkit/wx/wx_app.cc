@@ -6,12 +6,12 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
 
-#include "toolkit/run_outcome.h"
+#include "toolkit/display_module.h"
 #include "toolkit/event_feed.h"
+#include "toolkit/run_outcome.h"
 #include "toolkit/session_recorder.h"
 #include "toolkit/wx/wx_display.h"
 
@@ -71,11 +71,7 @@ std::optional<int> RunWindowed(const char* program, const std::function<void()>&
   std::setlocale(LC_ALL, "");
   // Numbers keep the program's own form whatever the user's language.
   std::setlocale(LC_NUMERIC, "C");
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
-    return std::nullopt;
-  }
+  if (!DesktopAvailable()) return std::nullopt;
   // The program has read its own arguments; the toolkit gets only the program's name.
   std::string name = program != nullptr ? program : "quillet";
   int toolkit_argc = 1;

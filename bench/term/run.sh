@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds term_bench and runs every measurement of the terminal display, each on a
+# pseudo-terminal of its own:   bench/term/run.sh [BUILD_DIR]   (default build-bench)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$root/build-bench}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2 --target term_bench >/dev/null
+bench="$build/bench/term/term_bench"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+"$bench" lists 10000
+"$bench" lists 100000
+# The wizard walks the directory it starts in: an empty one keeps the file pages short.
+(cd "$scratch" && "$bench" nav 200)
