@@ -64,6 +64,8 @@ int CreateBeside(const std::string& target, std::string& temp) {
 
 // Bytes gathered before they go to the temporary file in one write.
 constexpr std::size_t kBufferBytes = 64 * 1024;
+// How many written bytes a file gathers before their write to the disk is started.
+[[maybe_unused]] constexpr off_t kQueueBytes = 4 * 1024 * 1024;
 
 // Writes all of bytes to fd; 0, or an error number.
 int WriteAll(int fd, std::string_view bytes) {
@@ -175,8 +177,20 @@ bool PosixOutFile::Open() {
 }
 
 bool PosixOutFile::WriteOut(std::string_view bytes) {
-  if (int error = WriteAll(fd_, bytes)) Fail(std::strerror(error));
-  return failure_.empty();
+  if (int error = WriteAll(fd_, bytes)) {
+    Fail(std::strerror(error));
+    return false;
+  }
+  passed_ += static_cast<off_t>(bytes.size());
+#ifdef SYNC_FILE_RANGE_WRITE
+  // A big file starts on its way to the disk while the rest is written, so that the fsync of
+  // Prepare waits for its last part only. A hint: where it is refused, the fsync does it all.
+  if (passed_ - queued_ >= kQueueBytes) {
+    sync_file_range(fd_, queued_, passed_ - queued_, SYNC_FILE_RANGE_WRITE);
+    queued_ = passed_;
+  }
+#endif
+  return true;
 }
 
 void PosixOutFile::Fail(std::string reason) {

@@ -58,6 +58,8 @@ class PosixOutFile : public OutFile {
   int hold_ = -1;        // the temporary file's hold against fatal signals
   bool target_exists_ = false;
   mode_t target_mode_ = 0;
+  off_t passed_ = 0;  // bytes passed on to the temporary file
+  off_t queued_ = 0;  // of those, the bytes whose write to the disk was started
   bool prepared_ = false;
   bool committed_ = false;
 };

@@ -2,7 +2,9 @@
 #include "host/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace quillet {
 
@@ -27,6 +29,24 @@ std::string FixedWidth(long long n, int width, bool zero_fill) {
   std::string text = digits;
   if (text.size() > static_cast<std::size_t>(width)) return std::string(width, '*');
   return text;
+}
+
+// A text's place in a list and its first 16 bytes as two numbers that compare as the bytes do
+// (missing bytes count as 0: a path holds no 0 byte, and equal numbers are told apart by the
+// texts).
+struct SortKey {
+  std::uint64_t high;
+  std::uint64_t low;
+  std::uint32_t at;
+};
+
+// Bytes from..from+7 of text as a big-endian number, 0 for the bytes past its end.
+std::uint64_t PrefixWord(const std::string& text, std::size_t from) {
+  std::uint64_t word = 0;
+  for (std::size_t i = from; i < from + 8; ++i) {
+    word = (word << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+  }
+  return word;
 }
 
 }  // namespace
@@ -191,11 +211,38 @@ PathParts SplitPath(std::string_view path) {
 }
 
 const List<std::string>& Sort(const List<std::string>& list) {
-  // Equal texts cannot be told apart, so a stable sort gives the same list; merging runs reads
-  // the texts mostly in the order they lie (a directory's files side by side), which is faster
-  // on long lists than the scattered reads of a quicksort.
-  std::stable_sort(list.begin(), list.end(),
-                   [](const std::string& a, const std::string& b) { return TextBefore(a, b); });
+  // Equal texts cannot be told apart, so any order of equal texts gives the same list. The
+  // texts are sorted by their first 16 bytes, held beside their places, and only those that
+  // agree in them are read: most comparisons of a long list then touch no text at all.
+  std::vector<std::string>& items = list.Items();
+  if (items.size() < 2) return list;
+  std::vector<SortKey> keys;
+  keys.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string& text = items[i];
+    keys.push_back({PrefixWord(text, 0), PrefixWord(text, 8), static_cast<std::uint32_t>(i)});
+  }
+  std::sort(keys.begin(), keys.end(), [&items](const SortKey& a, const SortKey& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    return TextBefore(items[a.at], items[b.at]);
+  });
+  // The texts move to their places along the cycles of the order found, each once; a key marks
+  // its place done by naming itself.
+  for (std::uint32_t start = 0; start < keys.size(); ++start) {
+    if (keys[start].at == start) continue;
+    std::string held = std::move(items[start]);
+    for (std::uint32_t to = start;;) {
+      const std::uint32_t from = keys[to].at;
+      keys[to].at = to;
+      if (from == start) {
+        items[to] = std::move(held);
+        break;
+      }
+      items[to] = std::move(items[from]);
+      to = from;
+    }
+  }
   return list;
 }
 

@@ -16,13 +16,21 @@ List<std::string> ObjectsOf(const List<std::string>& sources, const std::string&
                             ObjectExt object_ext) {
   std::vector<std::string> made;
   made.reserve(sources.Len());
+  // The sources mostly share one extension: its object extension is found once per change.
+  std::string ext;
+  std::string object_ext_text = object_ext(ext);
   for (const std::string& path : sources) {
-    const PathViews parts = SplitPathViews(path);
-    const std::string_view ext = parts.ext.empty() ? parts.ext : parts.ext.substr(1);  // no "."
-    const std::string object_ext_text = object_ext(ext);
+    const std::string_view file = std::string_view(path).substr(DirPartView(path).size());
+    const std::string_view dot_ext = ExtView(file);
+    const std::string_view name = file.substr(0, file.size() - dot_ext.size());
+    const std::string_view path_ext = dot_ext.empty() ? dot_ext : dot_ext.substr(1);  // no "."
+    if (path_ext != ext) {
+      ext = path_ext;
+      object_ext_text = object_ext(ext);
+    }
     std::string object;
-    object.reserve(obj.size() + parts.name.size() + 1 + object_ext_text.size());
-    object.append(obj).append(parts.name).append(".").append(object_ext_text);
+    object.reserve(obj.size() + name.size() + 1 + object_ext_text.size());
+    object.append(obj).append(name).append(".").append(object_ext_text);
     made.push_back(std::move(object));
   }
   return List<std::string>(std::move(made));

@@ -1,6 +1,7 @@
 #include "scan/object_collisions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -54,21 +55,43 @@ std::vector<Built> BuiltOf(const TQuillet& project) {
 }
 
 // For every source, the position of the first source with the same object (itself when it is
-// the first): an open-addressing table of positions, so that no name is copied.
+// the first): an open-addressing table of positions, so that no name is copied. Each slot keeps
+// a part of its name's hash beside the position, so a probe reads another name only when the
+// hashes agree.
 std::vector<std::uint32_t> FirstWithSameObject(const std::vector<Built>& built,
                                                const ObjectNames& names) {
+  struct Slot {
+    std::uint32_t position = UINT32_MAX;  // UINT32_MAX marks a free slot
+    std::uint32_t tag = 0;
+  };
   std::size_t slots = 16;
-  while (slots < 2 * built.size()) slots *= 2;
-  constexpr std::uint32_t kEmpty = UINT32_MAX;
-  std::vector<std::uint32_t> table(slots, kEmpty);
+  while (2 * slots < 3 * built.size()) slots *= 2;  // at most two thirds full
+  std::vector<Slot> table(slots);
   std::vector<std::uint32_t> first(built.size());
+  // The hashes are taken a few names ahead and the slot each will look at is fetched then, so
+  // that the lookups of a long list do not wait for memory one by one.
+  constexpr std::uint32_t kAhead = 8;
+  std::array<std::uint64_t, kAhead> ahead{};
+  const auto hash_ahead = [&](std::uint32_t i) {
+    if (i >= built.size()) return;
+    ahead[i % kAhead] = names.Hash(*built[i].object);
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&table[ahead[i % kAhead] & (slots - 1)]);
+#endif
+  };
+  for (std::uint32_t i = 0; i < kAhead; ++i) hash_ahead(i);
   for (std::uint32_t i = 0; i < built.size(); ++i) {
-    std::size_t slot = names.Hash(*built[i].object) & (slots - 1);
-    while (table[slot] != kEmpty && !names.Same(*built[table[slot]].object, *built[i].object)) {
-      slot = (slot + 1) & (slots - 1);
+    const std::uint64_t hash = ahead[i % kAhead];
+    hash_ahead(i + kAhead);
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    std::size_t at = hash & (slots - 1);
+    while (table[at].position != UINT32_MAX &&
+           (table[at].tag != tag ||
+            !names.Same(*built[table[at].position].object, *built[i].object))) {
+      at = (at + 1) & (slots - 1);
     }
-    if (table[slot] == kEmpty) table[slot] = i;
-    first[i] = table[slot];
+    if (table[at].position == UINT32_MAX) table[at] = {i, tag};
+    first[i] = table[at].position;
   }
   return first;
 }

@@ -34,6 +34,8 @@ void MAIN() {
   // runs the pages.
   DisplayScanListener listener;
   ScopedScanListener scoped_listener(listener);
+  // However the pages end, no make file stays open in the record.
+  const OpenProjectFileCloser closer;
   RunPageChain(ShowStartPage);
 }
 

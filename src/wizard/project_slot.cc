@@ -3,8 +3,15 @@
 namespace quillet {
 
 ProjectSlot& TheProjectSlot() {
-  static ProjectSlot slot;
-  return slot;
+  // Never destroyed: when the program ends, the record's memory goes back with the process
+  // instead of being freed text by text (a large project holds millions of them). By then the
+  // record holds nothing but memory: MAIN has closed any file it still held.
+  static ProjectSlot* const slot = new ProjectSlot;
+  return *slot;
+}
+
+OpenProjectFileCloser::~OpenProjectFileCloser() {
+  if (const ProjectSlot& slot = TheProjectSlot()) slot->nLinkHandle.reset();
 }
 
 }  // namespace quillet

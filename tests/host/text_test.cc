@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 namespace quillet {
 namespace {
@@ -57,6 +60,34 @@ TEST(TextTest, SortIsInPlaceOnTheSharedList) {
   const List<std::string> dirs{"\\src\\", "\\src\\sub\\", "\\src\\Alpha\\"};
   Sort(dirs);
   EXPECT_EQ(dirs.Items(), (std::vector<std::string>{"\\src\\", "\\src\\Alpha\\", "\\src\\sub\\"}));
+}
+
+// Texts that agree in their first 16 bytes or end within them, bytes above 127, repeats and
+// texts that end where another goes on: the order is the byte order of the whole texts.
+TEST(TextTest, SortOrdersTextsThatShareLongBeginnings) {
+  std::vector<std::string> texts;
+  const std::string stems[] = {"part00/sub00935/",
+                               "part00/sub00935",
+                               "part00/sub0093",
+                               "part00/sub00935/\xe9",
+                               "part00/sub00935/deep/deeper/",
+                               "part00/\xe9",
+                               "\xe9",
+                               ""};
+  const std::string names[] = {"b.prg", "a.prg", "a.prg", "A.prg", "\xe9.prg", "a", "", "a/b"};
+  std::uint32_t seed = 12345;  // a fixed shuffle, so that the cycles of the order are long
+  for (const std::string& stem : stems) {
+    for (const std::string& name : names) texts.push_back(stem + name);
+  }
+  for (std::size_t i = texts.size() - 1; i > 0; --i) {
+    seed = seed * 1103515245u + 12345u;
+    std::swap(texts[i], texts[(seed >> 8) % (i + 1)]);
+  }
+  std::vector<std::string> expected = texts;
+  std::sort(expected.begin(), expected.end());
+  const List<std::string> list(texts);
+  Sort(list);
+  EXPECT_EQ(list.Items(), expected);
 }
 
 TEST(TextTest, ScanByValueFindsTheFirstElementBeginningWithTheValue) {

@@ -59,6 +59,17 @@ std::pair<int, int> CellOf(const std::vector<std::string>& lines, const std::str
   return {-1, -1};
 }
 
+// True when the screen shows a push button with the whole of `caption` in its brackets.
+bool ShowsButton(const std::vector<std::string>& lines, const std::string& caption) {
+  for (const std::string& line : lines) {
+    if (line.find("[" + caption + "]") != std::string::npos ||
+        line.find("[ " + caption + " ]") != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A 24-bit BMP of `width` x `height` pixels: the left column white, every other pixel red.
 std::string WhiteAndRedBmp(int width, int height) {
   const int row_bytes = (width * 3 + 3) / 4 * 4;
@@ -293,6 +304,11 @@ TEST_F(TerminalWizard, EveryPageIsDrawn) {
       grey_ground = grey_ground || line.find("\033[30m\033[47m") != std::string::npos;
     }
     EXPECT_TRUE(grey_ground) << pane->Screen();
+    // The buttons between the lists are narrower than their captions once the page is scaled
+    // down; they still show them whole.
+    for (const char* caption : {"Select ->", "<- Remove", "Select All", "Remove All"}) {
+      EXPECT_TRUE(ShowsButton(pane->Lines(), caption)) << caption << "\n" << pane->Screen();
+    }
     pane->Keys({"M-n"});
     ASSERT_TRUE(pane->Await(kMainFileLabel)) << pane->Screen();
     EXPECT_TRUE(pane->Await("[ ] Usa Recursos")) << pane->Screen();

@@ -4,6 +4,9 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <vector>
+
+#include "toolkit/term/cell_text.h"
 
 namespace quillet {
 namespace {
@@ -51,6 +54,18 @@ void PageView::Layout() {
       // ending near the box's bottom (as a scaled page brings about) keeps its own row.
       slot.rect.rows = std::min(slot.rect.rows + 1, frame_.row + frame_.rows - 1 - slot.rect.row);
     }
+  }
+  // A scaled page makes its buttons narrower than their captions: each takes what it needs
+  // of the room beside it, so that its caption shows whole in its brackets.
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Control& button = ControlOf(slots_[i]);
+    if (button.tmpl->kind != ControlKind::kPushButton) continue;
+    std::vector<CellRect> others;
+    for (std::size_t j = 0; j < slots_.size(); ++j) {
+      if (j != i) others.push_back(slots_[j].rect);
+    }
+    slots_[i].rect =
+        geometry.Widen(slots_[i].rect, CellWidth(CaptionOf(button.text).text) + 2, others);
   }
 }
 
