@@ -4,7 +4,8 @@
 # $QUILLET_FUZZ_BUILD). Seeds: tests/fuzz/corpus/ and the example session scripts; inputs that
 # reach new code collect in BUILD/corpus/ and are kept for the next run. A crash, a leak, a
 # sanitizer report or a fault of the replay fails the run and leaves the input as
-# BUILD/crash-*. Further arguments go to the fuzzer (e.g. -jobs=4).
+# BUILD/crash-*. Further arguments go to the fuzzer (e.g. -jobs=4). With QUILLET_FUZZ_BUILD_ONLY=1
+# it only installs what it needs and builds the target.
 #
 #     bash scripts/fuzz.sh            # the run of CI
 #     bash scripts/fuzz.sh 3600       # an hour
@@ -30,6 +31,7 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_CXX_FLAGS="$flags" -DQUILLET_TESTS=OFF -DQUILLET_FUZZ=ON >/dev/null
 cmake --build "$build" --target replay_fuzz -j"${QUILLET_JOBS:-$(nproc)}"
+[ "${QUILLET_FUZZ_BUILD_ONLY:-0}" = 1 ] && exit 0
 
 mkdir -p "$build/corpus" "$build/seeds"
 cp tests/fuzz/corpus/* examples/*.session "$build/seeds/"
