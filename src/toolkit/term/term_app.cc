@@ -5,10 +5,8 @@
 
 #include <clocale>
 #include <cstdio>
-#include <exception>
 
-#include "toolkit/run_outcome.h"
-#include "toolkit/session_recorder.h"
+#include "toolkit/display_run.h"
 #include "toolkit/term/screen.h"
 #include "toolkit/term/term_display.h"
 
@@ -27,44 +25,24 @@ std::optional<int> RunInTerminal(const std::function<void()>& wizard,
   // The session file is created only once the terminal is known to show the wizard.
   TerminalScreen screen;
   if (!screen.Start()) return std::nullopt;
-  DirectFeed direct;
-  SessionRecorder recorder(direct);
-  EventFeed* feed = &direct;
-  if (record_file != nullptr) {
-    std::string error;
-    if (!recorder.Open(*record_file, error)) {
-      screen.Stop();
-      std::fprintf(stderr, "quillet: cannot create %s: %s\n", record_file->c_str(), error.c_str());
-      return 2;
-    }
-    feed = &recorder;
+  DisplayRun run;
+  std::string message;
+  if (!run.Open(record_file, message)) {
+    screen.Stop();
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 2;
   }
-  int status = 0;
-  std::string fault;
+  std::optional<std::string> fault;
   {
-    TermDisplay display(screen, *feed);
+    TermDisplay display(screen, run.Feed());
     ScopedDisplay scoped(display);
-    try {
-      wizard();
-    } catch (const std::exception& fault_caught) {
-      fault = fault_caught.what();
-    } catch (...) {
-      fault = "an unknown fault";
-    }
-    if (!fault.empty()) {
-      display.ReportFault(fault, display.FaultChain());
-      status = 3;
-    }
+    fault = RunCatchingFaults(wizard);
+    if (fault) display.ReportFault(*fault, display.FaultChain());
   }
   screen.Stop();
   // The report stays readable once the screen is gone.
-  if (!fault.empty()) std::fprintf(stderr, "quillet: unexpected fault: %s\n", fault.c_str());
-  if (recorder.Incomplete()) {
-    std::fprintf(stderr, "quillet: %s misses actions whose texts hold line breaks\n",
-                 record_file->c_str());
-  }
-  if (status == 0 && AnyWriteFailure()) status = 1;
-  return status;
+  if (fault) std::fprintf(stderr, "quillet: unexpected fault: %s\n", fault->c_str());
+  return run.Status(fault.has_value());
 }
 
 }  // namespace quillet

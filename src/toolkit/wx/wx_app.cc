@@ -6,13 +6,10 @@
 
 #include <clocale>
 #include <cstdio>
-#include <exception>
 #include <string>
 
 #include "toolkit/display_module.h"
-#include "toolkit/event_feed.h"
-#include "toolkit/run_outcome.h"
-#include "toolkit/session_recorder.h"
+#include "toolkit/display_run.h"
 #include "toolkit/wx/wx_display.h"
 
 namespace quillet {
@@ -30,36 +27,18 @@ class WizardApp : public wxApp {
 // Runs the wizard on the started toolkit and reports a fault that escapes it.
 int RunPages(const std::function<void()>& wizard, const std::string* record_file,
              const std::function<void(WxDisplay&)>& prepare) {
-  DirectFeed direct;
-  SessionRecorder recorder(direct);
-  EventFeed* feed = &direct;
-  if (record_file != nullptr) {
-    std::string error;
-    if (!recorder.Open(*record_file, error)) {
-      std::fprintf(stderr, "quillet: cannot create %s: %s\n", record_file->c_str(), error.c_str());
-      return 2;
-    }
-    feed = &recorder;
+  DisplayRun run;
+  std::string message;
+  if (!run.Open(record_file, message)) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 2;
   }
-  WxDisplay display(*feed);
+  WxDisplay display(run.Feed());
   ScopedDisplay scoped(display);
   if (prepare) prepare(display);
-  int status = 0;
-  try {
-    wizard();
-  } catch (const std::exception& fault) {
-    display.ReportFault(fault.what(), display.FaultChain());
-    status = 3;
-  } catch (...) {
-    display.ReportFault("an unknown fault", display.FaultChain());
-    status = 3;
-  }
-  if (recorder.Incomplete()) {
-    std::fprintf(stderr, "quillet: %s misses actions whose texts hold line breaks\n",
-                 record_file->c_str());
-  }
-  if (status == 0 && AnyWriteFailure()) status = 1;
-  return status;
+  const std::optional<std::string> fault = RunCatchingFaults(wizard);
+  if (fault) display.ReportFault(*fault, display.FaultChain());
+  return run.Status(fault.has_value());
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "toolkit/display_run.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "toolkit/run_outcome.h"
+
+namespace quillet {
+
+bool DisplayRun::Open(const std::string* record_file, std::string& message) {
+  if (record_file == nullptr) return true;
+  std::string error;
+  if (!recorder_.Open(*record_file, error)) {
+    message = "quillet: cannot create " + *record_file + ": " + error;
+    return false;
+  }
+  record_file_ = record_file;
+  return true;
+}
+
+EventFeed& DisplayRun::Feed() {
+  if (record_file_ != nullptr) return recorder_;
+  return direct_;
+}
+
+int DisplayRun::Status(bool faulted) const {
+  if (record_file_ != nullptr && recorder_.Incomplete()) {
+    std::fprintf(stderr, "quillet: %s misses actions whose texts hold line breaks\n",
+                 record_file_->c_str());
+  }
+  if (faulted) return 3;
+  return AnyWriteFailure() ? 1 : 0;
+}
+
+std::optional<std::string> RunCatchingFaults(const std::function<void()>& wizard) {
+  try {
+    wizard();
+  } catch (const std::exception& fault) {
+    return fault.what();
+  } catch (...) {
+    return "an unknown fault";
+  }
+  return std::nullopt;
+}
+
+}  // namespace quillet
