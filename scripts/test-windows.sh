@@ -10,16 +10,7 @@ started=$(date +%s)
 # Only the 64-bit cross compiler (the mingw-w64 package would bring the 32-bit one as well).
 packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth xdotool imagemagick
   librsvg2-bin icoutils googletest)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash scripts/install-missing.sh "${packages[@]}"
 
 # A Wine prefix of this run only, gone afterwards.
 prefix_dir=$(mktemp -d "${TMPDIR:-/tmp}/quillet-wine.XXXXXX")
