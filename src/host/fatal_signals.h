@@ -17,6 +17,9 @@ using FatalSignalCleanup = void (*)();
 /// holds a few dozen). Adding the same cleanup twice runs it once.
 bool OnFatalSignal(FatalSignalCleanup cleanup);
 
+/// Runs the registered cleanups, newest first: the host's handler of an ending process calls it.
+void RunFatalSignalCleanups();
+
 /// Installs the handler of SIGINT, SIGTERM and SIGHUP (a signal the process was started with
 /// ignored stays ignored) and ignores SIGXFSZ, so that a write beyond the file-size limit fails
 /// with EFBIG and is reported instead of killing the process. Call once, before any page opens.
