@@ -23,7 +23,7 @@ std::wstring WindowText(HWND window) {
 }  // namespace
 
 PageDialog::PageDialog(const Page& page, HWND owner,
-                       std::function<void(const DialogInput&)> on_input)
+                       std::function<void(const ControlInput&)> on_input)
     : page_(page), on_input_(std::move(on_input)) {
   list_ground_ = CreateSolidBrush(kListGround);
   const std::vector<std::uint8_t> bytes = BuildDialogTemplate(page.Template());
@@ -95,7 +95,7 @@ INT_PTR PageDialog::OnMessage(UINT message, WPARAM w, LPARAM l) {
       return TRUE;
     case WM_CLOSE:
       // Alt+F4 acts as Esc; the page decides what ends.
-      Input({DialogInput::Kind::kEscape});
+      Input({ControlInput::Kind::kEscape});
       return TRUE;
     case WM_CTLCOLORLISTBOX: {
       HDC dc = reinterpret_cast<HDC>(w);
@@ -129,7 +129,7 @@ int PageDialog::IndexOf(int id) const {
 }
 
 void PageDialog::Command(int id, int code, HWND from) {
-  using Kind = DialogInput::Kind;
+  using Kind = ControlInput::Kind;
   if (from == nullptr) {
     // Keys the dialog manager turns into commands: Esc ends the page; Enter, where no button
     // has the focus, moves it on, since no page has a default button.
@@ -179,7 +179,7 @@ void PageDialog::Command(int id, int code, HWND from) {
   }
 }
 
-void PageDialog::Input(DialogInput input) {
+void PageDialog::Input(ControlInput input) {
   if (on_input_) on_input_(input);
 }
 

@@ -9,23 +9,15 @@
 #include <vector>
 
 #include "host/win32_api.h"
+#include "toolkit/control_input.h"
 #include "toolkit/page.h"
 
 namespace quillet {
 
-/// One piece of user input, as the dialog took it from a control.
-struct DialogInput {
-  enum class Kind { kClick, kToggle, kOption, kEdit, kLeave, kItem, kPick, kEscape };
-  Kind kind = Kind::kEscape;
-  int id = 0;
-  std::size_t pos = 0;  // list item or combo entry, 1-based
-  std::string text = {};  // edited field text, host bytes
-};
-
 class PageDialog {
  public:
   /// Creates the (still hidden) dialog of `page` owned by `owner`; `on_input` handles each input.
-  PageDialog(const Page& page, HWND owner, std::function<void(const DialogInput&)> on_input);
+  PageDialog(const Page& page, HWND owner, std::function<void(const ControlInput&)> on_input);
   /// Destroys the dialog.
   ~PageDialog();
   PageDialog(const PageDialog&) = delete;
@@ -45,25 +37,25 @@ class PageDialog {
  private:
   struct Slot {
     HWND window = nullptr;
-    std::wstring shown;                // caption or field text last put into the window
-    List<std::string> items;           // list and combo boxes: the items last put in
+    std::wstring shown;       // caption or field text last put into the window
+    List<std::string> items;  // list and combo boxes: the items last put in
     std::size_t item_count = 0;
-    std::vector<bool> selected;        // list boxes: the selection last shown
+    std::vector<bool> selected;  // list boxes: the selection last shown
     bool filled = false;
-    HBITMAP picture = nullptr;         // picture controls and picture buttons
+    HBITMAP picture = nullptr;  // picture controls and picture buttons
   };
 
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
   INT_PTR OnMessage(UINT message, WPARAM w, LPARAM l);
   void Command(int id, int code, HWND from);
-  void Input(DialogInput input);
+  void Input(ControlInput input);
   void SyncSlot(std::size_t index);
   void SyncList(Slot& slot, const Control& control);
   void SyncCombo(Slot& slot, const Control& control);
   int IndexOf(int id) const;
 
   const Page& page_;
-  std::function<void(const DialogInput&)> on_input_;
+  std::function<void(const ControlInput&)> on_input_;
   HWND window_ = nullptr;
   std::vector<Slot> controls_;
   std::wstring shown_title_;

@@ -10,30 +10,6 @@
 namespace quillet {
 namespace {
 
-std::string Describe(const DialogInput& input) {
-  using Kind = DialogInput::Kind;
-  const std::string id = std::to_string(input.id);
-  switch (input.kind) {
-    case Kind::kClick:
-      return "click " + id;
-    case Kind::kToggle:
-      return "check " + id;
-    case Kind::kOption:
-      return "option " + id;
-    case Kind::kEdit:
-      return "typing into " + id;
-    case Kind::kLeave:
-      return "leaving " + id;
-    case Kind::kItem:
-      return "select " + id + " #" + std::to_string(input.pos);
-    case Kind::kPick:
-      return "pick " + id + " #" + std::to_string(input.pos);
-    case Kind::kEscape:
-      return "esc";
-  }
-  return {};
-}
-
 // The folder chooser's window takes the page's title as its caption.
 int CALLBACK FolderChooserEvent(HWND window, UINT message, LPARAM, LPARAM data) {
   if (message == BFFM_INITIALIZED) SetWindowTextW(window, reinterpret_cast<const wchar_t*>(data));
@@ -48,7 +24,7 @@ void Win32Display::Run(Page& page) {
 
   HWND owner = TopWindow();
   const std::size_t frame = frames_.size();
-  PageDialog dialog(page, owner, [this, &page, frame](const DialogInput& input) {
+  PageDialog dialog(page, owner, [this, &page, frame](const ControlInput& input) {
     // Faults must not unwind through the system's window procedures: they wait for Run.
     try {
       Dispatch(page, input, frame);
@@ -96,8 +72,8 @@ void Win32Display::Run(Page& page) {
   }
 }
 
-void Win32Display::Dispatch(Page& page, const DialogInput& input, std::size_t frame) {
-  using Kind = DialogInput::Kind;
+void Win32Display::Dispatch(Page& page, const ControlInput& input, std::size_t frame) {
+  using Kind = ControlInput::Kind;
   if (frame >= frames_.size() || page.Ended()) return;
   // A field typed into writes its value back before anything else happens on the page, so
   // that a button's action always sees what the user typed.
@@ -118,9 +94,9 @@ void Win32Display::Dispatch(Page& page, const DialogInput& input, std::size_t fr
   frames_[frame].dialog->Sync();
 }
 
-void Win32Display::Feed(Page& page, const DialogInput& input, std::size_t frame) {
-  using Kind = DialogInput::Kind;
-  frames_[frame].event = Describe(input);
+void Win32Display::Feed(Page& page, const ControlInput& input, std::size_t frame) {
+  using Kind = ControlInput::Kind;
+  frames_[frame].event = DescribeInput(input);
   // A refused event (a control the model has disabled meanwhile) is dropped, as a click on a
   // disabled control would be.
   switch (input.kind) {

@@ -48,8 +48,8 @@ class Win32Display : public Display {
     int dirty_field = -1;  // a field typed into and not yet left
   };
 
-  void Dispatch(Page& page, const DialogInput& input, std::size_t frame);
-  void Feed(Page& page, const DialogInput& input, std::size_t frame);
+  void Dispatch(Page& page, const ControlInput& input, std::size_t frame);
+  void Feed(Page& page, const ControlInput& input, std::size_t frame);
   HWND TopWindow() const;
   std::string CallChain() const;
 

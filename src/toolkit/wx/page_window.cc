@@ -97,7 +97,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
     case ControlKind::kPushButton:
       widget = new wxButton(this, wxID_ANY, wxString(), pos, size);
       widget->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
-        Queue(InputEvent(InputEvent::Kind::kClick, id));
+        Queue(ControlInput{ControlInput::Kind::kClick, id});
       });
       break;
     case ControlKind::kPictureButton:
@@ -106,7 +106,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
       widget = new wxBitmapButton(this, wxID_ANY, ResourceBitmap(control.picture), pos, size,
                                   wxBU_EXACTFIT | wxBORDER_NONE);
       widget->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
-        Queue(InputEvent(InputEvent::Kind::kClick, id));
+        Queue(ControlInput{ControlInput::Kind::kClick, id});
       });
       break;
     case ControlKind::kPicture:
@@ -116,7 +116,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
     case ControlKind::kCheckBox:
       widget = new wxCheckBox(this, wxID_ANY, wxString(), pos, size);
       widget->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) {
-        Queue(InputEvent(InputEvent::Kind::kToggle, id));
+        Queue(ControlInput{ControlInput::Kind::kToggle, id});
       });
       break;
     case ControlKind::kOption: {
@@ -136,7 +136,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
       widget = new wxRadioButton(this, wxID_ANY, wxString(), pos, size,
                                  starts || first ? wxRB_GROUP : 0);
       widget->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) {
-        Queue(InputEvent(InputEvent::Kind::kOption, id));
+        Queue(ControlInput{ControlInput::Kind::kOption, id});
       });
       break;
     }
@@ -152,7 +152,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
       widget = new ListBoxView(
           this, rect, tmpl.hscroll,
           [this, index]() -> const Control& { return ControlOf(slots_[index]); },
-          [this, id](std::size_t item) { Queue(InputEvent(InputEvent::Kind::kItem, id, item)); });
+          [this, id](std::size_t item) { Queue(ControlInput{ControlInput::Kind::kItem, id, item}); });
       break;
     case ControlKind::kComboBox: {
       // The template's height is the height of the open list; the closed box keeps the
@@ -164,7 +164,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
       combo->Bind(wxEVT_COMBOBOX, [this, id, combo](wxCommandEvent&) {
         const int picked = combo->GetSelection();
         if (picked != wxNOT_FOUND) {
-          Queue(InputEvent(InputEvent::Kind::kPick, id, static_cast<std::size_t>(picked) + 1));
+          Queue(ControlInput{ControlInput::Kind::kPick, id, static_cast<std::size_t>(picked) + 1});
         }
       });
       widget = combo;
@@ -176,7 +176,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
     wxWindow* focus_window = widget;
     if (auto* box = dynamic_cast<ListBoxView*>(widget)) focus_window = box->InputWindow();
     focus_window->Bind(wxEVT_KILL_FOCUS, [this, id](wxFocusEvent& event) {
-      Queue(InputEvent(InputEvent::Kind::kLeave, id));
+      Queue(ControlInput{ControlInput::Kind::kLeave, id});
       event.Skip();
     });
   }
@@ -260,13 +260,13 @@ wxWindow* PageWindow::Widget(int id) const {
   return nullptr;
 }
 
-std::deque<InputEvent> PageWindow::TakeInput() {
-  std::deque<InputEvent> taken;
+std::deque<ControlInput> PageWindow::TakeInput() {
+  std::deque<ControlInput> taken;
   taken.swap(input_);
   return taken;
 }
 
-void PageWindow::Queue(InputEvent event) {
+void PageWindow::Queue(ControlInput event) {
   if (!on_input_) return;
   input_.push_back(std::move(event));
   on_input_();
@@ -300,14 +300,14 @@ void PageWindow::Release() {
 void PageWindow::QueueEdit(Slot& slot) {
   auto* field = static_cast<wxTextCtrl*>(slot.widget);
   slot.caret = field->GetInsertionPoint();
-  Queue(InputEvent(InputEvent::Kind::kEdit, ControlOf(slot).tmpl->id, 0,
-                   FieldBytes(field->GetValue())));
+  Queue(ControlInput{ControlInput::Kind::kEdit, ControlOf(slot).tmpl->id, 0,
+                   FieldBytes(field->GetValue())});
 }
 
 void PageWindow::OnCharHook(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
   if (key == WXK_ESCAPE) {
-    Queue(InputEvent(InputEvent::Kind::kEscape));
+    Queue(ControlInput{ControlInput::Kind::kEscape});
     return;
   }
   // Alt and a caption's & letter act at once, in the order typed: left to the widgets, a
@@ -338,15 +338,15 @@ bool PageWindow::TakeMnemonic(char letter) {
     switch (control.tmpl->kind) {
       case ControlKind::kPushButton:
       case ControlKind::kPictureButton:
-        Queue(InputEvent(InputEvent::Kind::kClick, id));
+        Queue(ControlInput{ControlInput::Kind::kClick, id});
         return true;
       case ControlKind::kCheckBox:
         slots_[i].widget->SetFocus();
-        Queue(InputEvent(InputEvent::Kind::kToggle, id));
+        Queue(ControlInput{ControlInput::Kind::kToggle, id});
         return true;
       case ControlKind::kOption:
         slots_[i].widget->SetFocus();
-        Queue(InputEvent(InputEvent::Kind::kOption, id));
+        Queue(ControlInput{ControlInput::Kind::kOption, id});
         return true;
       case ControlKind::kStatic:
       case ControlKind::kGroupBox:
@@ -369,7 +369,7 @@ bool PageWindow::TakeMnemonic(char letter) {
 void PageWindow::OnClose(wxCloseEvent& event) {
   // A window closed by the window manager acts as Esc; the page decides what ends.
   if (event.CanVeto()) event.Veto();
-  Queue(InputEvent(InputEvent::Kind::kEscape));
+  Queue(ControlInput{ControlInput::Kind::kEscape});
 }
 
 }  // namespace quillet

@@ -13,21 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/control_input.h"
 #include "toolkit/page.h"
 
 namespace quillet {
-
-/// One piece of user input, as the window took it from a widget.
-struct InputEvent {
-  enum class Kind { kClick, kToggle, kOption, kEdit, kLeave, kItem, kPick, kEscape };
-  /// An event of `kind` on control `id`, at item `pos` or with the field's `text`.
-  explicit InputEvent(Kind kind, int id = 0, std::size_t pos = 0, std::string text = {})
-      : kind(kind), id(id), pos(pos), text(std::move(text)) {}
-  Kind kind = Kind::kEscape;
-  int id = 0;
-  std::size_t pos = 0;  // list item or combo entry, 1-based
-  std::string text;     // edited field text
-};
 
 class PageWindow : public wxDialog {
  public:
@@ -35,7 +24,7 @@ class PageWindow : public wxDialog {
   PageWindow(wxWindow* parent, const Page& page, std::function<void()> on_input);
 
   /// The input queued since the last call, oldest first.
-  std::deque<InputEvent> TakeInput();
+  std::deque<ControlInput> TakeInput();
   /// Re-reads every control and the title from the model.
   void Sync();
   /// Takes input again after a page over it has closed: enabled, raised, and the focus back
@@ -60,7 +49,7 @@ class PageWindow : public wxDialog {
   wxWindow* MakeWidget(Slot& slot, const wxRect& rect);
   void SyncSlot(Slot& slot);
   const Control& ControlOf(const Slot& slot) const { return page_.Controls()[slot.index]; }
-  void Queue(InputEvent event);
+  void Queue(ControlInput event);
   void QueueEdit(Slot& slot);
   void OnCharHook(wxKeyEvent& event);
   bool TakeMnemonic(char letter);
@@ -68,7 +57,7 @@ class PageWindow : public wxDialog {
 
   const Page& page_;
   std::function<void()> on_input_;
-  std::deque<InputEvent> input_;
+  std::deque<ControlInput> input_;
   std::vector<Slot> slots_;
   wxString shown_title_;
   wxWindow* last_focus_ = nullptr;  // the control that last had the focus

@@ -15,30 +15,6 @@
 namespace quillet {
 namespace {
 
-// An event as the fault report names it.
-std::string Describe(const InputEvent& event) {
-  const std::string id = std::to_string(event.id);
-  switch (event.kind) {
-    case InputEvent::Kind::kClick:
-      return "click " + id;
-    case InputEvent::Kind::kToggle:
-      return "check " + id;
-    case InputEvent::Kind::kOption:
-      return "option " + id;
-    case InputEvent::Kind::kEdit:
-      return "typing into " + id;
-    case InputEvent::Kind::kLeave:
-      return "leaving " + id;
-    case InputEvent::Kind::kItem:
-      return "select " + id + " #" + std::to_string(event.pos);
-    case InputEvent::Kind::kPick:
-      return "pick " + id + " #" + std::to_string(event.pos);
-    case InputEvent::Kind::kEscape:
-      return "esc";
-  }
-  return {};
-}
-
 // No loop runs while a page's action works: let the window system take what the action changed
 // on the screen now. Only drawing and window events are handled here, no input.
 void LetWindowsDraw() {
@@ -79,7 +55,7 @@ void WxDisplay::Run(Page& page) {
 
   try {
     while (!page.Ended()) {
-      std::deque<InputEvent> input = frames_[frame].window->TakeInput();
+      std::deque<ControlInput> input = frames_[frame].window->TakeInput();
       if (input.empty()) {
         // The page's modal loop: wait until the window has taken some input.
         wxGUIEventLoop loop;
@@ -88,7 +64,7 @@ void WxDisplay::Run(Page& page) {
         waiting = nullptr;
         continue;
       }
-      for (const InputEvent& event : input) {
+      for (const ControlInput& event : input) {
         const std::size_t pages_before = pages_run_;
         Dispatch(page, event, frame);
         if (page.Ended()) break;
@@ -134,9 +110,9 @@ void WxDisplay::ReleaseEndedWindows() {
   }
 }
 
-void WxDisplay::Dispatch(Page& page, const InputEvent& event, std::size_t frame) {
-  using Kind = InputEvent::Kind;
-  frames_[frame].event = Describe(event);
+void WxDisplay::Dispatch(Page& page, const ControlInput& event, std::size_t frame) {
+  using Kind = ControlInput::Kind;
+  frames_[frame].event = DescribeInput(event);
   // A field typed into writes its value back before anything else happens on the page, so
   // that a button's action always sees what the user typed.
   const int dirty = frames_[frame].dirty_field;

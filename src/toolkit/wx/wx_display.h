@@ -56,7 +56,7 @@ class WxDisplay : public Display {
   void HideEnded(const Page& page);
   void ReleaseEndedWindows();
   void CloseFrame(std::size_t frame);
-  void Dispatch(Page& page, const InputEvent& event, std::size_t frame);
+  void Dispatch(Page& page, const ControlInput& event, std::size_t frame);
   wxWindow* TopWindow() const;
   std::string CallChain() const;
 
