@@ -1,10 +1,10 @@
 #include "scan/tree_walk.h"
 
 #include <memory>
-#include <unordered_set>
 #include <utility>
 
 #include "host/text.h"
+#include "scan/identity_set.h"
 #include "scan/safe_name.h"
 #include "scan/walk_progress.h"
 
@@ -64,12 +64,12 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   std::vector<bool> walked;
   // Identities of the directories already walked: a link back into the tree would otherwise
   // make the walk endless.
-  std::unordered_set<std::string> entered;
+  IdentitySet entered;
   for (std::size_t i = 0; i < dirs.size(); ++i) {
     WalkRead read = reader->Read(dirs[i].rel);
     // The base is always walked; its identity still keeps links back to it out.
     const bool enters = i == 0 || EntersAttributes(read.attributes);
-    const bool fresh = enters && (read.id.empty() || entered.insert(std::move(read.id)).second);
+    const bool fresh = enters && (read.id.empty() || entered.Insert(read.id));
     walked.push_back(i == 0 || fresh);
     if (!walked.back()) continue;
     dirs[i].files = std::move(read.files);
