@@ -222,11 +222,21 @@ const List<std::string>& Sort(const List<std::string>& list) {
     const std::string& text = items[i];
     keys.push_back({PrefixWord(text, 0), PrefixWord(text, 8), static_cast<std::uint32_t>(i)});
   }
-  std::sort(keys.begin(), keys.end(), [&items](const SortKey& a, const SortKey& b) {
-    if (a.high != b.high) return a.high < b.high;
-    if (a.low != b.low) return a.low < b.low;
-    return TextBefore(items[a.at], items[b.at]);
+  // First by the 16 bytes alone, so that no comparison reads a text; then each run of keys
+  // that agree in them by their texts, read once each and compared while they are at hand.
+  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+    return a.high != b.high ? a.high < b.high : a.low < b.low;
   });
+  for (auto run = keys.begin(); run != keys.end();) {
+    auto end = run + 1;
+    while (end != keys.end() && end->high == run->high && end->low == run->low) ++end;
+    if (end - run > 1) {
+      std::sort(run, end, [&items](const SortKey& a, const SortKey& b) {
+        return TextBefore(items[a.at], items[b.at]);
+      });
+    }
+    run = end;
+  }
   // The texts move to their places along the cycles of the order found, each once; a key marks
   // its place done by naming itself.
   for (std::uint32_t start = 0; start < keys.size(); ++start) {

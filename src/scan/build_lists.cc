@@ -20,10 +20,11 @@ List<std::string> ObjectsOf(const List<std::string>& sources, const std::string&
   std::string ext;
   std::string object_ext_text = object_ext(ext);
   for (const std::string& path : sources) {
-    const std::string_view file = std::string_view(path).substr(DirPartView(path).size());
-    const std::string_view dot_ext = ExtView(file);
-    const std::string_view name = file.substr(0, file.size() - dot_ext.size());
-    const std::string_view path_ext = dot_ext.empty() ? dot_ext : dot_ext.substr(1);  // no "."
+    // One scan of the path gives its name and extension.
+    const PathViews parts = SplitPathViews(path);
+    const std::string_view name = parts.name;
+    const std::string_view path_ext =
+        parts.ext.empty() ? parts.ext : parts.ext.substr(1);  // no "."
     if (path_ext != ext) {
       ext = path_ext;
       object_ext_text = object_ext(ext);
