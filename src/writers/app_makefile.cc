@@ -4,6 +4,7 @@
 #include "host/text.h"
 #include "project/tool_chain.h"
 #include "project/tquillet.h"
+#include "writers/dir_index.h"
 #include "writers/file_lists.h"
 #include "writers/head_and_macros.h"
 #include "writers/make_file_out.h"
@@ -165,12 +166,12 @@ FileResult TQuillet::WriteMakeFile() {
     libs.linux_libs += " -lsnag ";
   }
 
-  OpenMakeFile(*this, MakeFileKind::kApplication);
+  DirIndex index = OpenMakeFile(*this, MakeFileKind::kApplication);
   OutFile* file = nLinkHandle.get();
   PutLine(file, ProjectLine(*this, chain));
   for (const FileListSection* section :
        {&kObjFilesSection, &kPrgFilesSection, &kObjCFilesSection, &kCFilesSection}) {
-    WriteFileList(*this, *section);
+    WriteFileList(*this, *section, &index);
   }
   WriteResourceLines(*this);
   if (lKolt) libs.windows += " kolt.lib ace32.lib";

@@ -26,6 +26,8 @@ DirIndex::DirIndex(const List<DirMacro>& macros, const std::array<List<std::stri
   for (std::size_t l = 0; l < kLists; ++l) {
     ListIndex& index = lists_[l];
     index.entries = lists[l];
+    // A list indexed twice has its entries rewritten twice, in list order: all at once.
+    for (std::size_t k = 0; k < l; ++k) one_by_one_ = one_by_one_ && !lists[k].SameAs(lists[l]);
     index.dir_of.resize(index.entries.Len());
     // A sorted list holds the files of a directory mostly side by side: an entry in the
     // directory of the one before takes that directory without a lookup.
@@ -72,15 +74,21 @@ bool DirIndex::Replace(std::size_t macro, std::size_t list, const std::string& r
   return true;
 }
 
-void DirIndex::Apply() const {
-  for (const ListIndex& index : lists_) {
-    for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
-      const Dir& dir = index.dirs[index.dir_of[i]];
-      if (dir.now == kNone) continue;
-      const auto [at, length] = texts_[dir.now];
-      index.entries[i].replace(0, dir.length, text_bytes_, at, length);
-    }
+void DirIndex::Apply() {
+  for (std::size_t l = 0; l < kLists; ++l) {
+    if (applied_[l]) continue;
+    const ListIndex& index = lists_[l];
+    for (std::size_t i = 0; i < index.dir_of.size(); ++i) Rewrite(index, i);
+    applied_[l] = true;
   }
+}
+
+std::size_t DirIndex::Pending(const List<std::string>& entries) const {
+  if (!one_by_one_) return kLists;
+  for (std::size_t l = 0; l < kLists; ++l) {
+    if (!applied_[l] && lists_[l].entries.SameAs(entries)) return l;
+  }
+  return kLists;
 }
 
 std::uint32_t DirIndex::PlaceOf(std::string_view key) {

@@ -15,9 +15,10 @@ namespace quillet {
 
 /// Indexes build lists by the directory part of their entries, with the directory of every
 /// macro known beforehand, so that the macro pass takes each macro's directory at once instead
-/// of searching the lists for it. Replacing a directory only records the new text; Apply() then
-/// rewrites the entries in one pass per list in list order, so each entry is read once and
-/// written once, both times from front to back.
+/// of searching the lists for it. Replacing a directory only records the new text; ApplyEach()
+/// or Apply() then rewrites the entries in one pass per list in list order, so each entry is
+/// read once and written once, both times from front to back; ApplyEach() lets the writer of a
+/// list read each entry in the same pass.
 class DirIndex {
  public:
   static constexpr std::size_t kLists = 4;
@@ -30,8 +31,25 @@ class DirIndex {
   /// call lie in their new directory.
   bool Replace(std::size_t macro, std::size_t list, const std::string& replacement);
 
-  /// Writes the recorded directories into the entries (each entry's directory part replaced).
-  void Apply() const;
+  /// Writes the recorded directories into the entries (each entry's directory part replaced)
+  /// of every list not rewritten yet.
+  void Apply();
+
+  /// The list of the index that `entries` is, while its entries can still be rewritten one by
+  /// one as they are read (no list is indexed twice); kLists otherwise.
+  std::size_t Pending(const List<std::string>& entries) const;
+
+  /// Rewrites the entries of lists[list] (a Pending one) in order, calling visit on each right
+  /// after it was rewritten, so that a writer reads each entry while it is at hand.
+  template <class Visit>
+  void ApplyEach(std::size_t list, Visit visit) {
+    const ListIndex& index = lists_[list];
+    for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
+      Rewrite(index, i);
+      visit(index.entries[i]);
+    }
+    applied_[list] = true;
+  }
 
  private:
   static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -61,6 +79,13 @@ class DirIndex {
     std::vector<Dir> dirs;
   };
 
+  // Writes the recorded directory of entry i into it.
+  void Rewrite(const ListIndex& index, std::size_t i) const {
+    const Dir& dir = index.dirs[index.dir_of[i]];
+    if (dir.now == kNone) return;
+    const auto [at, length] = texts_[dir.now];
+    index.entries[i].replace(0, dir.length, text_bytes_, at, length);
+  }
   // The place of key, made when there is none yet.
   std::uint32_t PlaceOf(std::string_view key);
   // The place of key, or kNone.
@@ -73,6 +98,9 @@ class DirIndex {
   std::uint32_t TextOf(const std::string& replacement);
 
   std::array<ListIndex, kLists> lists_;
+  // Per list, whether its entries were rewritten; all are when two lists are one.
+  std::array<bool, kLists> applied_{};
+  bool one_by_one_ = true;  // no list is indexed twice
   std::vector<std::uint32_t> place_of_macro_;
   std::vector<Place> places_;
   std::vector<std::uint32_t> slots_;  // open addressing: a place, or kNone; at most half full

@@ -5,6 +5,7 @@
 
 #include "host/list.h"
 #include "project/tquillet.h"
+#include "writers/dir_index.h"
 
 namespace quillet {
 
@@ -27,7 +28,8 @@ inline constexpr FileListSection kObjCFilesSection{"OBJCFILES", &TQuillet::aObjs
 inline constexpr FileListSection kCFilesSection{"CFILES", &TQuillet::aCs, " $(CF)", " $(CF) "};
 
 /// Writes one section to nLinkHandle: ten trimmed entries to a line, every line but the
-/// last ending with " //".
-void WriteFileList(TQuillet& project, const FileListSection& section);
+/// last ending with " //". With the make file's directory index, the entries get their macros
+/// first: each as it is written when its list is pending there, else every pending list at once.
+void WriteFileList(TQuillet& project, const FileListSection& section, DirIndex* index = nullptr);
 
 }  // namespace quillet

@@ -38,7 +38,10 @@ TQuillet& TQuillet::WriteMakeFileHeader() {
   return *this;
 }
 
-void WriteDirMacros(TQuillet& project, MakeFileKind kind) {
+namespace {
+
+// Writes the macro lines and records in the index returned what the entries become.
+DirIndex DefineDirMacros(TQuillet& project, MakeFileKind kind) {
   OutFile* file = project.nLinkHandle.get();
   const bool objects_have_dir = !Trim(project.cObj).empty();
   enum { kPrgs, kCs, kObjs, kObjsc };
@@ -60,13 +63,19 @@ void WriteDirMacros(TQuillet& project, MakeFileKind kind) {
       if (objects_have_dir && index.Replace(m, objects, other_ref)) DefineOnce(file, macro);
     }
   }
-  index.Apply();
+  return index;
 }
 
-void OpenMakeFile(TQuillet& project, MakeFileKind kind) {
+}  // namespace
+
+void WriteDirMacros(TQuillet& project, MakeFileKind kind) {
+  DefineDirMacros(project, kind).Apply();
+}
+
+DirIndex OpenMakeFile(TQuillet& project, MakeFileKind kind) {
   project.nLinkHandle = CurrentHost().CreateFile(project.cMakefile);
   project.WriteMakeFileHeader();
-  WriteDirMacros(project, kind);
+  return DefineDirMacros(project, kind);
 }
 
 }  // namespace quillet

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "project/tquillet.h"
+#include "writers/dir_index.h"
 
 namespace quillet {
 
@@ -13,7 +14,9 @@ enum class MakeFileKind { kApplication, kLibrary };
 /// aMacros, and rewrites the entries of those directories to name the macro instead.
 void WriteDirMacros(TQuillet& project, MakeFileKind kind);
 
-/// Creates cMakefile into nLinkHandle, then writes the head and the directory macros.
-void OpenMakeFile(TQuillet& project, MakeFileKind kind);
+/// Creates cMakefile into nLinkHandle, then writes the head and the directory macros. The
+/// entries that name a macro are rewritten as WriteFileList writes them with the index
+/// returned, the others by its Apply().
+DirIndex OpenMakeFile(TQuillet& project, MakeFileKind kind);
 
 }  // namespace quillet

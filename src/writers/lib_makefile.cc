@@ -5,6 +5,7 @@
 #include "host/text.h"
 #include "project/tool_chain.h"
 #include "project/tquillet.h"
+#include "writers/dir_index.h"
 #include "writers/file_lists.h"
 #include "writers/head_and_macros.h"
 #include "writers/make_file_out.h"
@@ -83,14 +84,15 @@ FileResult TQuillet::WriteLibMakeFile() {
   const ToolChain chain = ChosenToolChain(*this);
   const std::string switches = VelmorSwitches(*this);
 
-  OpenMakeFile(*this, MakeFileKind::kLibrary);
+  DirIndex index = OpenMakeFile(*this, MakeFileKind::kLibrary);
   OutFile* file = nLinkHandle.get();
   PutLine(file, ProjectLine(*this, chain));
-  WriteFileList(*this, kObjFilesSection);
-  WriteFileList(*this, kPrgFilesSection);
+  WriteFileList(*this, kObjFilesSection, &index);
+  WriteFileList(*this, kPrgFilesSection, &index);
   // A library without C sources has no C sections at all.
-  if (!aObjsc.Empty()) WriteFileList(*this, kObjCFilesSection);
-  if (!aCs.Empty()) WriteFileList(*this, kCFilesSection);
+  if (!aObjsc.Empty()) WriteFileList(*this, kObjCFilesSection, &index);
+  if (!aCs.Empty()) WriteFileList(*this, kCFilesSection, &index);
+  index.Apply();  // any list not written above
   PutLines(file,
            {"RESFILES =", "RESDEPEN = $(RESFILES)", "DEFFILE = ", "VELMORFLAGS = " + switches});
   WriteFlagBlock(*this, chain);
