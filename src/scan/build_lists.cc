@@ -10,29 +10,51 @@ namespace quillet {
 namespace {
 
 // The object files of the sources: the object directory, each source's name, "." and the
-// object extension that `object_ext` gives for the source's extension.
+// object extension that `object_ext` gives for the source's extension. With `copies`, the
+// sources are copied into it in the same pass, so that each source is read once for both. The
+// sources go in blocks: a block's copies are made while the ends of its objects are noted in a
+// small text, then its objects from that text, so that the objects lie side by side in memory
+// for the passes that read them.
 template <class ObjectExt>
 List<std::string> ObjectsOf(const List<std::string>& sources, const std::string& obj,
-                            ObjectExt object_ext) {
+                            ObjectExt object_ext, std::vector<std::string>* copies = nullptr) {
+  constexpr std::size_t kBlock = 1024;
+  const std::vector<std::string>& paths = sources.Items();
   std::vector<std::string> made;
-  made.reserve(sources.Len());
+  made.reserve(paths.size());
+  if (copies != nullptr) copies->reserve(paths.size());
   // The sources mostly share one extension: its object extension is found once per change.
   std::string ext;
   std::string object_ext_text = object_ext(ext);
-  for (const std::string& path : sources) {
-    // One scan of the path gives its name and extension.
-    const PathViews parts = SplitPathViews(path);
-    const std::string_view name = parts.name;
-    const std::string_view path_ext =
-        parts.ext.empty() ? parts.ext : parts.ext.substr(1);  // no "."
-    if (path_ext != ext) {
-      ext = path_ext;
-      object_ext_text = object_ext(ext);
+  std::string tails;  // name "." object extension, of each source of the block
+  std::vector<std::size_t> tail_ends;
+  tail_ends.reserve(kBlock);
+  for (std::size_t block = 0; block < paths.size(); block += kBlock) {
+    const std::size_t block_end = std::min(paths.size(), block + kBlock);
+    tails.clear();
+    tail_ends.clear();
+    for (std::size_t i = block; i < block_end; ++i) {
+      const std::string& path = paths[i];
+      if (copies != nullptr) copies->push_back(path);
+      // One scan of the path gives its name and extension.
+      const PathViews parts = SplitPathViews(path);
+      const std::string_view path_ext =
+          parts.ext.empty() ? parts.ext : parts.ext.substr(1);  // no "."
+      if (path_ext != ext) {
+        ext = path_ext;
+        object_ext_text = object_ext(ext);
+      }
+      tails.append(parts.name).append(".").append(object_ext_text);
+      tail_ends.push_back(tails.size());
     }
-    std::string object;
-    object.reserve(obj.size() + name.size() + 1 + object_ext_text.size());
-    object.append(obj).append(name).append(".").append(object_ext_text);
-    made.push_back(std::move(object));
+    std::size_t from = 0;
+    for (const std::size_t to : tail_ends) {
+      std::string object;
+      object.reserve(obj.size() + (to - from));
+      object.append(obj).append(tails, from, to - from);
+      made.push_back(std::move(object));
+      from = to;
+    }
   }
   return List<std::string>(std::move(made));
 }
@@ -60,17 +82,32 @@ List<std::string> TakeCSources(const List<std::string>& sources) {
   return List<std::string>(std::move(c_sources));
 }
 
+// The object extension of a .prg source's extension for the project's compiler.
+auto PrgObjectExt(const TQuillet& project) {
+  const int mode = project.lGcc ? 3 : 2;
+  return [mode](std::string_view ext) { return EXTE(ext, mode); };
+}
+
+// The object extension of a C source's extension for the project's compiler.
+auto CObjectExt(const TQuillet& project) {
+  const int mode = project.lGcc ? 1 : 2;
+  return [mode](std::string_view ext) { return EXTEN(ext, mode); };
+}
+
+// Fills aCs/aObjsc from the C sources, a list that no one else holds: aCs takes it over
+// instead of copying it again.
+void FillCLists(List<std::string> c_sources, const std::string& obj, TQuillet& project) {
+  project.aObjsc = ObjectsOf(c_sources, obj, CObjectExt(project));
+  project.aCs = std::move(c_sources);
+}
+
 // Fills aPrgs/aObjs from the .prg sources and aCs/aObjsc from the C sources. Both lists are
 // copies that no one else holds, so aPrgs and aCs take them over instead of copying them again.
 void FillBuildLists(List<std::string> prgs, List<std::string> c_sources, const std::string& obj,
                     TQuillet& project) {
-  const int prg_mode = project.lGcc ? 3 : 2;
-  const int c_mode = project.lGcc ? 1 : 2;
-  project.aObjs = ObjectsOf(prgs, obj, [&](std::string_view ext) { return EXTE(ext, prg_mode); });
+  project.aObjs = ObjectsOf(prgs, obj, PrgObjectExt(project));
   project.aPrgs = std::move(prgs);
-  project.aObjsc =
-      ObjectsOf(c_sources, obj, [&](std::string_view ext) { return EXTEN(ext, c_mode); });
-  project.aCs = std::move(c_sources);
+  FillCLists(std::move(c_sources), obj, project);
 }
 
 // Moves the main file to the front. The element equal to it moves, so that a namesake in other
@@ -132,7 +169,11 @@ void BUILDLIBFILES(const List<std::string>& selection, TQuillet& project) {
   project.aOut = selection;
   const List<std::string> c_sources = TakeCSources(selection);
   Sort(selection);
-  FillBuildLists(selection.Clone(), c_sources, obj, project);
+  // aPrgs is a copy of the sorted selection, made as its objects are named.
+  std::vector<std::string> prgs;
+  project.aObjs = ObjectsOf(selection, obj, PrgObjectExt(project), &prgs);
+  project.aPrgs = List<std::string>(std::move(prgs));
+  FillCLists(c_sources, obj, project);
 }
 
 void BUILDFILES(const List<std::string>& selection, TQuillet& project) {
