@@ -60,7 +60,11 @@ bool DirIndex::Replace(std::size_t macro, std::size_t list, const std::string& r
   const std::uint32_t text = TextOf(replacement);
   // Every macro's directory and every directory of the entries has a place: a replacement
   // without one is a text no later macro names, so the moved entries need no place there.
-  const std::uint32_t found = Find(replacement);
+  // Most replacements begin with a byte that begins no key: they have no place to look for.
+  const std::uint32_t found =
+      !replacement.empty() && !key_starts_[static_cast<unsigned char>(replacement[0])]
+          ? kNone
+          : Find(replacement);
   if (found != kNone) {
     Place& to = places_[found];
     if (to.first[list] == kNone) {
@@ -98,6 +102,7 @@ std::uint32_t DirIndex::PlaceOf(std::string_view key) {
   const auto place = static_cast<std::uint32_t>(places_.size());
   slots_[slot] = place;
   places_.push_back({key, hash});
+  if (!key.empty()) key_starts_[static_cast<unsigned char>(key[0])] = true;
   if (2 * places_.size() > slots_.size()) Grow();
   return place;
 }

@@ -103,7 +103,8 @@ class DirIndex {
   bool one_by_one_ = true;  // no list is indexed twice
   std::vector<std::uint32_t> place_of_macro_;
   std::vector<Place> places_;
-  std::vector<std::uint32_t> slots_;  // open addressing: a place, or kNone; at most half full
+  std::vector<std::uint32_t> slots_;    // open addressing: a place, or kNone; at most half full
+  std::array<bool, 256> key_starts_{};  // per byte, whether some key begins with it
   // The replacement texts side by side in one text, each by where it starts and its length.
   std::string text_bytes_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> texts_;
