@@ -12,10 +12,12 @@ namespace quillet {
 
 namespace {
 
-// Writes "NAME = dir " (the directory without its separator) once per macro.
-void DefineOnce(OutFile* file, DirMacro& macro) {
+// Writes "NAME = dir " (the directory without its separator) once per macro; the line is
+// built in `line`, which the calls reuse.
+void DefineOnce(OutFile* file, DirMacro& macro, std::string& line) {
   if (macro.written) return;
-  PutLine(file, macro.name + " = " + macro.dir.substr(0, macro.dir.size() - 1) + " ");
+  line.assign(macro.name).append(" = ").append(macro.dir, 0, macro.dir.size() - 1).append(" ");
+  PutLine(file, line);
   macro.written = true;
 }
 
@@ -46,6 +48,7 @@ DirIndex DefineDirMacros(TQuillet& project, MakeFileKind kind) {
   const bool objects_have_dir = !Trim(project.cObj).empty();
   enum { kPrgs, kCs, kObjs, kObjsc };
   DirIndex index(project.aMacros, {project.aPrgs, project.aCs, project.aObjs, project.aObjsc});
+  std::string line;
   for (std::size_t m = 0; m < project.aMacros.Len(); ++m) {
     DirMacro& macro = project.aMacros[m];
     if (macro.dir.empty()) continue;  // the current directory has no macro line
@@ -54,13 +57,13 @@ DirIndex DefineDirMacros(TQuillet& project, MakeFileKind kind) {
     const std::string prg_ref = ref + "\\";
     const std::string other_ref = ref + (project.lGcc ? "/" : "\\");
 
-    if (index.Replace(m, kPrgs, prg_ref)) DefineOnce(file, macro);
+    if (index.Replace(m, kPrgs, prg_ref)) DefineOnce(file, macro, line);
     // An application keeps the literal directory of C sources that sit beside .prg sources.
     if ((kind == MakeFileKind::kLibrary || !macro.written) && index.Replace(m, kCs, other_ref)) {
-      DefineOnce(file, macro);
+      DefineOnce(file, macro, line);
     }
     for (std::size_t objects : {kObjs, kObjsc}) {
-      if (objects_have_dir && index.Replace(m, objects, other_ref)) DefineOnce(file, macro);
+      if (objects_have_dir && index.Replace(m, objects, other_ref)) DefineOnce(file, macro, line);
     }
   }
   return index;
