@@ -57,7 +57,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   const Host& host = CurrentHost();
   const std::string sep = host.Separator();
   const std::unique_ptr<TreeReader> reader = host.ReadTree(base, kSubDirPattern, file_patterns);
-  std::vector<WalkedDir> dirs{{"", {}, {}}};
+  std::vector<WalkedDir> dirs{{"", 0, {}, {}}};
   WalkProgress progress;
   // Whether each directory of the list is walked: a sub-directory's attributes and identity
   // are known only once it is read, so one that is not entered leaves the list afterwards.
@@ -81,13 +81,18 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
         dirs[i].unsafe_dirs.push_back(sub.name);
         continue;
       }
-      dirs.push_back({dirs[i].rel + sub.name + sep, {}, {}});
+      dirs.push_back({dirs[i].rel + sub.name + sep, i, {}, {}});
     }
   }
+  // A directory not walked has no sub-directories in the list, so every parent stays.
+  std::vector<std::size_t> now_at(dirs.size());
   std::size_t kept = 0;
   for (std::size_t i = 0; i < dirs.size(); ++i) {
-    if (walked[i] && kept != i) dirs[kept] = std::move(dirs[i]);
-    kept += walked[i] ? 1 : 0;
+    if (!walked[i]) continue;
+    now_at[i] = kept;
+    dirs[i].parent = now_at[dirs[i].parent];
+    if (kept != i) dirs[kept] = std::move(dirs[i]);
+    ++kept;
   }
   dirs.resize(kept);
   return dirs;
