@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -174,7 +175,11 @@ std::vector<DirEntry> ReadEntriesAt(int dir_fd, const std::vector<std::string>& 
 }  // namespace
 
 std::string IdentityOf(const struct stat& st) {
-  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  char text[48];
+  char* end = std::to_chars(text, text + 20, static_cast<std::uint64_t>(st.st_dev)).ptr;
+  *end++ = ':';
+  end = std::to_chars(end, end + 20, static_cast<std::uint64_t>(st.st_ino)).ptr;
+  return std::string(text, end);
 }
 
 std::string AttributesOf(const struct stat& st) {
@@ -252,7 +257,7 @@ WalkRead WalkDirReader::Read(int dir_fd) {
     if (candidate.type == DT_DIR && !look_up_dirs_) {
       DirEntry sub;
       sub.name = std::move(candidate.name);
-      sub.attributes = "D";
+      sub.attributes.push_back('D');
       read.dirs.push_back(std::move(sub));
       continue;
     }

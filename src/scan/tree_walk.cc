@@ -81,7 +81,10 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
         dirs[i].unsafe_dirs.push_back(sub.name);
         continue;
       }
-      dirs.push_back({dirs[i].rel + sub.name + sep, i, {}, {}});
+      std::string rel;
+      rel.reserve(dirs[i].rel.size() + sub.name.size() + sep.size());
+      rel.append(dirs[i].rel).append(sub.name).append(sep);
+      dirs.push_back({std::move(rel), i, {}, {}});
     }
   }
   // A directory not walked has no sub-directories in the list, so every parent stays.
