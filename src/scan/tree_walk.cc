@@ -15,6 +15,9 @@ namespace {
 // directories whose names hold a point ("v1.2", "my.lib") with every source below them.
 constexpr const char* kSubDirPattern = "*";
 
+// The most directories asked of the reader at once.
+constexpr std::size_t kBatch = 512;
+
 // The walk enters a directory whose attributes hold "D", read-only ("RD") or not, and whose name
 // does not begin with "." (".", "..", ".svn"). Hidden and system directories never reach it:
 // the listing leaves them out. A walk reads the attributes of a directory with the directory
@@ -65,26 +68,38 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   // Identities of the directories already walked: a link back into the tree would otherwise
   // make the walk endless.
   IdentitySet entered;
-  for (std::size_t i = 0; i < dirs.size(); ++i) {
-    WalkRead read = reader->Read(dirs[i].rel);
-    // The base is always walked; its identity still keeps links back to it out.
-    const bool enters = i == 0 || EntersAttributes(read.attributes);
-    const bool fresh = enters && (read.id.empty() || entered.Insert(read.id));
-    walked.push_back(i == 0 || fresh);
-    if (!walked.back()) continue;
-    dirs[i].files = std::move(read.files);
-    progress.DirRead(dirs[i].files.size());
-    for (const DirEntry& sub : read.dirs) {
-      if (!EntersName(sub.name)) continue;
-      // A directory the walk would enter but for its name is left out, and told.
-      if (!IsSafeName(sub.name)) {
-        dirs[i].unsafe_dirs.push_back(sub.name);
-        continue;
+  // The directories known and not yet read are asked for together, a batch at a time (the
+  // reader may read a batch on several threads), and taken in list order as one by one.
+  std::vector<const std::string*> batch;
+  std::vector<WalkRead> reads;
+  for (std::size_t start = 0; start < dirs.size(); start += batch.size()) {
+    batch.clear();
+    for (std::size_t i = start; i < dirs.size() && batch.size() < kBatch; ++i) {
+      batch.push_back(&dirs[i].rel);
+    }
+    reader->ReadAll(batch, reads);
+    for (std::size_t k = 0; k < reads.size(); ++k) {
+      const std::size_t i = start + k;
+      WalkRead& read = reads[k];
+      // The base is always walked; its identity still keeps links back to it out.
+      const bool enters = i == 0 || EntersAttributes(read.attributes);
+      const bool fresh = enters && (read.id.empty() || entered.Insert(read.id));
+      walked.push_back(i == 0 || fresh);
+      if (!walked.back()) continue;
+      dirs[i].files = std::move(read.files);
+      progress.DirRead(dirs[i].files.size());
+      for (const DirEntry& sub : read.dirs) {
+        if (!EntersName(sub.name)) continue;
+        // A directory the walk would enter but for its name is left out, and told.
+        if (!IsSafeName(sub.name)) {
+          dirs[i].unsafe_dirs.push_back(sub.name);
+          continue;
+        }
+        std::string rel;
+        rel.reserve(dirs[i].rel.size() + sub.name.size() + sep.size());
+        rel.append(dirs[i].rel).append(sub.name).append(sep);
+        dirs.push_back({std::move(rel), i, {}, {}});
       }
-      std::string rel;
-      rel.reserve(dirs[i].rel.size() + sub.name.size() + sep.size());
-      rel.append(dirs[i].rel).append(sub.name).append(sep);
-      dirs.push_back({std::move(rel), i, {}, {}});
     }
   }
   // A directory not walked has no sub-directories in the list, so every parent stays.
