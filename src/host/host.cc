@@ -12,6 +12,13 @@ Host* g_current_host = nullptr;
 
 }  // namespace
 
+void TreeReader::ReadAll(const std::vector<const std::string*>& rels,
+                         std::vector<WalkRead>& reads) {
+  reads.clear();
+  reads.reserve(rels.size());
+  for (const std::string* rel : rels) reads.push_back(Read(*rel));
+}
+
 FileResult OutFile::Close() {
   FileResult prepared = Prepare();
   if (!prepared.ok) {

@@ -50,6 +50,10 @@ class TreeReader {
   virtual ~TreeReader() = default;
   /// Reads the directory `rel` of the walk (see above).
   virtual WalkRead Read(const std::string& rel) = 0;
+  /// Reads the directories `rels` of the walk, each as Read would, into `reads` (one read per
+  /// name, in their order). This version reads them one after the other; a reader may read
+  /// them on several threads at once.
+  virtual void ReadAll(const std::vector<const std::string*>& rels, std::vector<WalkRead>& reads);
 };
 
 /// Outcome of writing one file: whether it was written and, if not, where and why.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -174,7 +175,11 @@ std::vector<DirEntry> ReadEntriesAt(int dir_fd, const std::vector<std::string>& 
 }  // namespace
 
 std::string IdentityOf(const struct stat& st) {
-  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  char text[48];
+  char* end = std::to_chars(text, text + 20, static_cast<std::uint64_t>(st.st_dev)).ptr;
+  *end++ = ':';
+  end = std::to_chars(end, end + 20, static_cast<std::uint64_t>(st.st_ino)).ptr;
+  return std::string(text, end);
 }
 
 std::string AttributesOf(const struct stat& st) {
@@ -189,7 +194,14 @@ struct WalkDirReader::Room {
   explicit Room(std::size_t patterns) : wanted(patterns) {}
   WantedBits wanted;
   std::vector<Candidate> candidates;
-  std::vector<std::optional<DirEntry>> found;
+  std::vector<std::uint32_t> order;  // the candidates' indices in listing order
+  // A wanted file that was found: its candidate and what the lookup told.
+  struct FoundFile {
+    std::uint32_t candidate;
+    bool link;
+    struct stat st;
+  };
+  std::vector<FoundFile> found;
   LocalTimes times;
 };
 
@@ -221,7 +233,13 @@ WalkRead WalkDirReader::Read(int dir_fd) {
           {2, std::string(name), type, dir_wanted, files, files > 0 ? wanted.Last() : 0});
     }
   });
-  std::sort(candidates.begin(), candidates.end(), ListingOrder);
+  // The candidates stay where they are; only their indices move while they are ordered.
+  std::vector<std::uint32_t>& order = room_->order;
+  order.resize(candidates.size());
+  for (std::uint32_t n = 0; n < order.size(); ++n) order[n] = n;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return ListingOrder(candidates[a], candidates[b]);
+  });
   WalkRead read;
   // Room for every wanted name: the lists grow no further while they are filled.
   std::size_t dirs = 0;
@@ -232,15 +250,14 @@ WalkRead WalkDirReader::Read(int dir_fd) {
   }
   read.dirs.reserve(dirs);
   read.files.reserve(files);
-  std::vector<std::optional<DirEntry>>& found = room_->found;
+  std::vector<Room::FoundFile>& found = room_->found;
   found.clear();
-  found.resize(candidates.size());
-  for (std::size_t n = 0; n < candidates.size(); ++n) {
+  for (const std::uint32_t n : order) {
     Candidate& candidate = candidates[n];
     if (candidate.type == DT_DIR && !look_up_dirs_) {
       DirEntry sub;
       sub.name = std::move(candidate.name);
-      sub.attributes = "D";
+      sub.attributes.push_back('D');
       read.dirs.push_back(std::move(sub));
       continue;
     }
@@ -250,10 +267,19 @@ WalkRead WalkDirReader::Read(int dir_fd) {
     if (S_ISDIR(st.st_mode)) {
       if (candidate.dir_wanted) read.dirs.push_back(EntryOf(candidate.name, st, link, times));
     } else if (S_ISREG(st.st_mode) && candidate.files > 0) {
-      found[n] = EntryOf(std::move(candidate.name), st, link, times);
+      found.push_back({n, link, st});
     }
   }
-  CollectFiles(candidates, found, wanted, file_patterns_.size(), read.files);
+  // Pattern-major, each pattern's files in listing order; a file wanted by several patterns
+  // is copied for all but its last.
+  for (std::size_t p = 0; p < file_patterns_.size(); ++p) {
+    for (const Room::FoundFile& file : found) {
+      Candidate& candidate = candidates[file.candidate];
+      if (!wanted.Wants(candidate.bits, p)) continue;
+      std::string name = --candidate.files == 0 ? std::move(candidate.name) : candidate.name;
+      read.files.push_back(EntryOf(std::move(name), file.st, file.link, times));
+    }
+  }
   return read;
 }
 

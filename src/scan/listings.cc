@@ -8,6 +8,7 @@
 #include "scan/safe_name.h"
 #include "scan/scan_notices.h"
 #include "scan/tree_walk.h"
+#include "scan/walk_order.h"
 
 namespace quillet {
 namespace {
@@ -45,14 +46,13 @@ void ReportLeftOut(const std::vector<std::string>& left_out) {
 List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::string>& marks) {
   List<std::string> listing;
   std::vector<std::string> left_out;
-  // Every path of the walk begins with the base, so the relative directories sort as the paths.
-  std::sort(dirs.begin(), dirs.end(),
-            [](const WalkedDir& a, const WalkedDir& b) { return TextBefore(a.rel, b.rel); });
   std::size_t files = 0;
   for (const WalkedDir& dir : dirs) files += dir.files.size();
   listing.Items().reserve(files);
   const std::string sep = CurrentHost().Separator();
-  for (WalkedDir& dir : dirs) {
+  // Every path of the walk begins with the base, so the relative directories order the paths.
+  for (const std::size_t at : PathOrder(dirs)) {
+    WalkedDir& dir = dirs[at];
     for (const DirEntry& file : dir.files) {
       if (!Wanted(file, marks)) continue;
       if (IsSafeName(file.name)) {

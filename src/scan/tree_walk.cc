@@ -15,6 +15,9 @@ namespace {
 // directories whose names hold a point ("v1.2", "my.lib") with every source below them.
 constexpr const char* kSubDirPattern = "*";
 
+// The most directories asked of the reader at once.
+constexpr std::size_t kBatch = 512;
+
 // The walk enters a directory whose attributes hold "D", read-only ("RD") or not, and whose name
 // does not begin with "." (".", "..", ".svn"). Hidden and system directories never reach it:
 // the listing leaves them out. A walk reads the attributes of a directory with the directory
@@ -57,7 +60,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   const Host& host = CurrentHost();
   const std::string sep = host.Separator();
   const std::unique_ptr<TreeReader> reader = host.ReadTree(base, kSubDirPattern, file_patterns);
-  std::vector<WalkedDir> dirs{{"", {}, {}}};
+  std::vector<WalkedDir> dirs{{"", 0, {}, {}}};
   WalkProgress progress;
   // Whether each directory of the list is walked: a sub-directory's attributes and identity
   // are known only once it is read, so one that is not entered leaves the list afterwards.
@@ -65,29 +68,49 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   // Identities of the directories already walked: a link back into the tree would otherwise
   // make the walk endless.
   IdentitySet entered;
-  for (std::size_t i = 0; i < dirs.size(); ++i) {
-    WalkRead read = reader->Read(dirs[i].rel);
-    // The base is always walked; its identity still keeps links back to it out.
-    const bool enters = i == 0 || EntersAttributes(read.attributes);
-    const bool fresh = enters && (read.id.empty() || entered.Insert(read.id));
-    walked.push_back(i == 0 || fresh);
-    if (!walked.back()) continue;
-    dirs[i].files = std::move(read.files);
-    progress.DirRead(dirs[i].files.size());
-    for (const DirEntry& sub : read.dirs) {
-      if (!EntersName(sub.name)) continue;
-      // A directory the walk would enter but for its name is left out, and told.
-      if (!IsSafeName(sub.name)) {
-        dirs[i].unsafe_dirs.push_back(sub.name);
-        continue;
+  // The directories known and not yet read are asked for together, a batch at a time (the
+  // reader may read a batch on several threads), and taken in list order as one by one.
+  std::vector<const std::string*> batch;
+  std::vector<WalkRead> reads;
+  for (std::size_t start = 0; start < dirs.size(); start += batch.size()) {
+    batch.clear();
+    for (std::size_t i = start; i < dirs.size() && batch.size() < kBatch; ++i) {
+      batch.push_back(&dirs[i].rel);
+    }
+    reader->ReadAll(batch, reads);
+    for (std::size_t k = 0; k < reads.size(); ++k) {
+      const std::size_t i = start + k;
+      WalkRead& read = reads[k];
+      // The base is always walked; its identity still keeps links back to it out.
+      const bool enters = i == 0 || EntersAttributes(read.attributes);
+      const bool fresh = enters && (read.id.empty() || entered.Insert(read.id));
+      walked.push_back(i == 0 || fresh);
+      if (!walked.back()) continue;
+      dirs[i].files = std::move(read.files);
+      progress.DirRead(dirs[i].files.size());
+      for (const DirEntry& sub : read.dirs) {
+        if (!EntersName(sub.name)) continue;
+        // A directory the walk would enter but for its name is left out, and told.
+        if (!IsSafeName(sub.name)) {
+          dirs[i].unsafe_dirs.push_back(sub.name);
+          continue;
+        }
+        std::string rel;
+        rel.reserve(dirs[i].rel.size() + sub.name.size() + sep.size());
+        rel.append(dirs[i].rel).append(sub.name).append(sep);
+        dirs.push_back({std::move(rel), i, {}, {}});
       }
-      dirs.push_back({dirs[i].rel + sub.name + sep, {}, {}});
     }
   }
+  // A directory not walked has no sub-directories in the list, so every parent stays.
+  std::vector<std::size_t> now_at(dirs.size());
   std::size_t kept = 0;
   for (std::size_t i = 0; i < dirs.size(); ++i) {
-    if (walked[i] && kept != i) dirs[kept] = std::move(dirs[i]);
-    kept += walked[i] ? 1 : 0;
+    if (!walked[i]) continue;
+    now_at[i] = kept;
+    dirs[i].parent = now_at[dirs[i].parent];
+    if (kept != i) dirs[kept] = std::move(dirs[i]);
+    ++kept;
   }
   dirs.resize(kept);
   return dirs;

@@ -23,6 +23,7 @@ List<std::string> GETDIRS(const std::string& dir);
 /// and the names of the sub-directories it was not walked into because their names are unsafe.
 struct WalkedDir {
   std::string rel;  // its relative directory: "" for the base, else ending with the separator
+  std::size_t parent = 0;  // the index of the directory it lies in (the base: 0, itself)
   std::vector<DirEntry> files;
   std::vector<std::string> unsafe_dirs;
 };

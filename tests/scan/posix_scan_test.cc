@@ -7,12 +7,15 @@
 #include <optional>
 #include <set>
 
+#include "host/forwarding_host.h"
+#include "host/posix_tree_read.h"
 #include "left_out_recorder.h"
 #include "scan/dir_macros.h"
 #include "scan/listing_entry.h"
 #include "scan/listings.h"
 #include "scan/selection.h"
 #include "scan/source_scan.h"
+#include "scan/tree_walk.h"
 #include "scan_printers.h"
 #include "support/deep_dirs.h"
 #include "support/temp_dir.h"
@@ -156,6 +159,54 @@ TEST(PosixWalkTest, LinksAreFollowedOnceAndNeverBackIntoTheTree) {
   const List<std::string> selection;
   ADDFILES(GETSOURCEFILES(), selection);
   EXPECT_EQ(selection.Items(), (Texts{"ext/e.prg", "src/a.prg"}));
+}
+
+// A host whose walks read on a given number of threads, or (0) directory by directory through
+// the whole paths, as a host without a tree reader of its own reads them.
+class ThreadedHost : public ForwardingHost {
+ public:
+  ThreadedHost(Host& inner, unsigned threads) : ForwardingHost(inner), threads_(threads) {}
+  std::unique_ptr<TreeReader> ReadTree(
+      const std::string& base, const std::string& dir_pattern,
+      const std::vector<std::string>& file_patterns) const override {
+    if (threads_ == 0) return Host::ReadTree(base, dir_pattern, file_patterns);
+    return std::make_unique<PosixTreeReader>(base, dir_pattern, file_patterns, threads_);
+  }
+
+ private:
+  unsigned threads_;
+};
+
+// A walk read on several threads is the walk of one read at a time: its directories, their
+// order, parents and files, with links back into the tree left out as they are met.
+TEST(PosixWalkTest, AWalkOnThreadsIsTheWalkOfOneThread) {
+  TempDir tree;
+  for (int d = 0; d < 30; ++d) {
+    const std::string dir = "p" + std::to_string(d % 4) + "/d" + std::to_string(d) + "/";
+    AddFile(tree, dir + "a" + std::to_string(d) + ".prg", static_cast<std::size_t>(d));
+    AddFile(tree, dir + "s/b.c");
+  }
+  ASSERT_EQ(symlink("../..", (tree.path() + "/p1/d1/up").c_str()), 0);
+  ASSERT_EQ(symlink("../p2", (tree.path() + "/p3/two").c_str()), 0);
+  ScopedCwd cwd(tree.path());
+  const auto walk = [&](unsigned threads) {
+    ThreadedHost host(CurrentHost(), threads);
+    const ScopedHost scoped(host);
+    return WalkTree(BasePath(), kSourceMasks);
+  };
+  const std::vector<WalkedDir> one = walk(0);
+  const std::vector<WalkedDir> four = walk(4);
+  ASSERT_EQ(four.size(), one.size());
+  EXPECT_GT(one.size(), 60u);
+  for (std::size_t i = 0; i < one.size(); ++i) {
+    EXPECT_EQ(four[i].rel, one[i].rel);
+    EXPECT_EQ(four[i].parent, one[i].parent);
+    ASSERT_EQ(four[i].files.size(), one[i].files.size()) << one[i].rel;
+    for (std::size_t f = 0; f < one[i].files.size(); ++f) {
+      EXPECT_EQ(four[i].files[f].name, one[i].files[f].name);
+      EXPECT_EQ(four[i].files[f].size, one[i].files[f].size);
+    }
+  }
 }
 
 // No length of path limits the walk: a tree 60 levels deep with names of 200 characters, a file

@@ -1,0 +1,46 @@
+// The worker pool: every index of a run is called once, on the pool's threads and the caller's,
+// run after run; a call that throws ends the run with that exception.
+#include "host/worker_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace quillet {
+namespace {
+
+TEST(WorkerPoolTest, EveryIndexOnceInEveryRun) {
+  for (const unsigned threads : {1u, 2u, 4u}) {
+    WorkerPool pool(threads);
+    for (const std::size_t count : {0u, 1u, 7u, 5000u, 3u}) {
+      std::vector<std::atomic<int>> calls(count);
+      pool.Run(count, [&](std::size_t i, unsigned thread) {
+        ++calls[i];
+        ASSERT_LT(thread, threads);
+      });
+      for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(calls[i], 1) << threads << " " << i;
+    }
+  }
+}
+
+TEST(WorkerPoolTest, AThrowingCallEndsTheRunWithItsException) {
+  WorkerPool pool(3);
+  // Slow calls, so that the pool's own threads take some: one of theirs throws.
+  EXPECT_THROW(pool.Run(200,
+                        [&](std::size_t, unsigned thread) {
+                          std::this_thread::sleep_for(std::chrono::microseconds(200));
+                          if (thread == 2) throw std::runtime_error("read failed");
+                        }),
+               std::runtime_error);
+  // The pool serves the next run whole.
+  std::atomic<int> next{0};
+  pool.Run(100, [&](std::size_t, unsigned) { ++next; });
+  EXPECT_EQ(next.load(), 100);
+}
+
+}  // namespace
+}  // namespace quillet
