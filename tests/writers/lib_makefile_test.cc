@@ -158,6 +158,24 @@ TEST_F(LibMakeFileTest, CFilesOnly) {
                    "OBJCFILES = $(OBJ)\\c.obj $(OB) ", "CFILES = c.c $(CF) ", "RESFILES ="}));
 }
 
+// The sections write the entries as the macro pass rewrote them, and the record keeps every
+// list so.
+TEST_F(LibMakeFileTest, SectionsAndRecordHoldTheRewrittenEntries) {
+  project_.aMacros.Assign({{"SRC01", ""}, {"SRC02", "src\\"}, {"OBJ", "obj\\"}});
+  project_.aPrgs.Assign({"a.prg", "src\\b.prg"});
+  project_.aCs.Assign({"src\\c.c"});
+  project_.aObjsc.Assign({"obj\\c.obj"});
+  const Texts body = Body(1, 1);
+  EXPECT_EQ(Texts(body.begin() + 2, body.begin() + 7),
+            (Texts{"PROJECT = mylib.lib ", "OBJFILES = $(OBJ)\\a.obj $(OBJ)\\b.obj $(OB) ",
+                   "PRGFILES = a.prg $(SRC02)\\b.prg $(PS) ", "OBJCFILES = $(OBJ)\\c.obj $(OB) ",
+                   "CFILES = $(SRC02)\\c.c $(CF) "}));
+  EXPECT_EQ(project_.aPrgs.Items(), (Texts{"a.prg", "$(SRC02)\\b.prg"}));
+  EXPECT_EQ(project_.aCs.Items(), (Texts{"$(SRC02)\\c.c"}));
+  EXPECT_EQ(project_.aObjs.Items(), (Texts{"$(OBJ)\\a.obj", "$(OBJ)\\b.obj"}));
+  EXPECT_EQ(project_.aObjsc.Items(), (Texts{"$(OBJ)\\c.obj"}));
+}
+
 TEST_F(LibMakeFileTest, DebugAndBlankName) {
   project_.aMacros.Clear();  // no macro line: the project line follows the head
   project_.ldebug = true;
