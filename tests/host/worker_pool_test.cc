@@ -13,6 +13,8 @@
 namespace quillet {
 namespace {
 
+using namespace std::chrono_literals;
+
 TEST(WorkerPoolTest, EveryIndexOnceInEveryRun) {
   for (const unsigned threads : {1u, 2u, 4u}) {
     WorkerPool pool(threads);
@@ -29,13 +31,22 @@ TEST(WorkerPoolTest, EveryIndexOnceInEveryRun) {
 
 TEST(WorkerPoolTest, AThrowingCallEndsTheRunWithItsException) {
   WorkerPool pool(3);
-  // Slow calls, so that the pool's own threads take some: one of theirs throws.
-  EXPECT_THROW(pool.Run(200,
+  // The caller's first call waits until one of the pool's own threads has taken a call, which
+  // throws: the exception crosses from that thread to the caller.
+  std::atomic<bool> thrown{false};
+  EXPECT_THROW(pool.Run(100,
                         [&](std::size_t, unsigned thread) {
-                          std::this_thread::sleep_for(std::chrono::microseconds(200));
-                          if (thread == 2) throw std::runtime_error("read failed");
+                          if (thread != 0) {
+                            thrown = true;
+                            throw std::runtime_error("read failed");
+                          }
+                          const auto until = std::chrono::steady_clock::now() + 20s;
+                          while (!thrown && std::chrono::steady_clock::now() < until) {
+                            std::this_thread::yield();
+                          }
                         }),
                std::runtime_error);
+  EXPECT_TRUE(thrown);
   // The pool serves the next run whole.
   std::atomic<int> next{0};
   pool.Run(100, [&](std::size_t, unsigned) { ++next; });
