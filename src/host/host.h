@@ -54,6 +54,9 @@ class TreeReader {
   /// name, in their order). This version reads them one after the other; a reader may read
   /// them on several threads at once.
   virtual void ReadAll(const std::vector<const std::string*>& rels, std::vector<WalkRead>& reads);
+  /// How many directories ReadAll is best given at once; one for a reader that reads them one
+  /// after the other, so that a walk reports its progress after every directory.
+  virtual std::size_t BatchSize() const { return 1; }
 };
 
 /// Outcome of writing one file: whether it was written and, if not, where and why.

@@ -60,6 +60,10 @@ void PosixTreeReader::ReadAll(const std::vector<const std::string*>& rels,
   });
 }
 
+std::size_t PosixTreeReader::BatchSize() const {
+  return pool_.Threads() > 1 ? 64 * std::size_t{pool_.Threads()} : 1;
+}
+
 WalkRead PosixTreeReader::ReadWith(WalkDirReader& reader, const std::string& rel) const {
   WalkRead read;
   if (base_fd_ < 0) return read;

@@ -33,6 +33,8 @@ class PosixTreeReader : public TreeReader {
   WalkRead Read(const std::string& rel) override;
   /// Reads `rels` on the reader's threads, each as Read would.
   void ReadAll(const std::vector<const std::string*>& rels, std::vector<WalkRead>& reads) override;
+  /// 64 directories per thread; one when the reader has one thread.
+  std::size_t BatchSize() const override;
 
  private:
   // The read of `rel` with the room of one thread.

@@ -1,5 +1,6 @@
 #include "scan/tree_walk.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -14,9 +15,6 @@ namespace {
 // The pattern that lists the sub-directories: every name, on every host. "*." would leave out
 // directories whose names hold a point ("v1.2", "my.lib") with every source below them.
 constexpr const char* kSubDirPattern = "*";
-
-// The most directories asked of the reader at once.
-constexpr std::size_t kBatch = 512;
 
 // The walk enters a directory whose attributes hold "D", read-only ("RD") or not, and whose name
 // does not begin with "." (".", "..", ".svn"). Hidden and system directories never reach it:
@@ -70,11 +68,12 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   IdentitySet entered;
   // The directories known and not yet read are asked for together, a batch at a time (the
   // reader may read a batch on several threads), and taken in list order as one by one.
+  const std::size_t batch_size = std::max<std::size_t>(1, reader->BatchSize());
   std::vector<const std::string*> batch;
   std::vector<WalkRead> reads;
   for (std::size_t start = 0; start < dirs.size(); start += batch.size()) {
     batch.clear();
-    for (std::size_t i = start; i < dirs.size() && batch.size() < kBatch; ++i) {
+    for (std::size_t i = start; i < dirs.size() && batch.size() < batch_size; ++i) {
       batch.push_back(&dirs[i].rel);
     }
     reader->ReadAll(batch, reads);
