@@ -40,9 +40,7 @@ PosixTreeReader::~PosixTreeReader() {
 }
 
 WalkRead PosixTreeReader::Read(const std::string& rel) {
-  if (!readers_[0])
-    readers_[0] = std::make_unique<WalkDirReader>(dir_pattern_, file_patterns_, false);
-  return ReadWith(*readers_[0], rel);
+  return ReadWith(RoomOf(0), rel);
 }
 
 void PosixTreeReader::ReadAll(const std::vector<const std::string*>& rels,
@@ -53,15 +51,18 @@ void PosixTreeReader::ReadAll(const std::vector<const std::string*>& rels,
     for (std::size_t i = 0; i < rels.size(); ++i) reads[i] = Read(*rels[i]);
     return;
   }
-  pool_.Run(rels.size(), [&](std::size_t i, unsigned thread) {
-    std::unique_ptr<WalkDirReader>& reader = readers_[thread];
-    if (!reader) reader = std::make_unique<WalkDirReader>(dir_pattern_, file_patterns_, false);
-    reads[i] = ReadWith(*reader, *rels[i]);
-  });
+  pool_.Run(rels.size(),
+            [&](std::size_t i, unsigned thread) { reads[i] = ReadWith(RoomOf(thread), *rels[i]); });
 }
 
 std::size_t PosixTreeReader::BatchSize() const {
   return pool_.Threads() > 1 ? 64 * std::size_t{pool_.Threads()} : 1;
+}
+
+WalkDirReader& PosixTreeReader::RoomOf(unsigned thread) {
+  std::unique_ptr<WalkDirReader>& reader = readers_[thread];
+  if (!reader) reader = std::make_unique<WalkDirReader>(dir_pattern_, file_patterns_, false);
+  return *reader;
 }
 
 WalkRead PosixTreeReader::ReadWith(WalkDirReader& reader, const std::string& rel) const {

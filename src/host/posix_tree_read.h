@@ -37,6 +37,8 @@ class PosixTreeReader : public TreeReader {
   std::size_t BatchSize() const override;
 
  private:
+  // The read room of thread `thread`, made at its first read.
+  WalkDirReader& RoomOf(unsigned thread);
   // The read of `rel` with the room of one thread.
   WalkRead ReadWith(WalkDirReader& reader, const std::string& rel) const;
 
