@@ -13,3 +13,7 @@ trap 'rm -rf "$scratch"' EXIT
 "$bench" lists 100000
 # The wizard walks the directory it starts in: an empty one keeps the file pages short.
 (cd "$scratch" && "$bench" nav 200)
+# Every page drawn and resized, the file page listing 500 sources.
+mkdir "$scratch/pages"
+for n in $(seq 500); do : >"$scratch/pages/source$n.prg"; done
+(cd "$scratch/pages" && "$bench" pages 300)
