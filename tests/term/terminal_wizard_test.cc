@@ -235,7 +235,7 @@ TEST_F(TerminalWizard, ThePictureInHalfBlocksOrAFrame) {
         std::string(colours ? "" : "TERM=vt100 ") + ShellQuote(QUILLET_BINARY) + " --terminal");
     ASSERT_TRUE(pane->Await("Quillet para Windows")) << pane->Screen();
     // The picture takes 163 x 115 dialog units at 12, 69: 41 x 14 cells from row 15, column 20
-    // of the pane, within the page framed from row 5, column 16 (87 columns wide, its options'
+    // of the pane, within the page framed from row 5, column 16 (88 columns wide, its options'
     // box as wide as their captions).
     const std::vector<std::string> lines = pane->Lines();
     const std::vector<std::string> styled = pane->StyledLines();
@@ -410,7 +410,7 @@ TEST_F(TerminalWizard, AWriteFailureIsReportedInAMessageBox) {
 TEST_F(TerminalWizard, AResizeLaysThePageOutAgain) {
   const auto pane = Start(120, 40);
   ASSERT_TRUE(pane->Await(kStartTitle)) << pane->Screen();
-  // At 120x40 the start page (87x30 cells) is drawn unscaled, centred.
+  // At 120x40 the start page (88x30 cells) is drawn unscaled, centred.
   EXPECT_EQ(pane->Lines().at(5).find("\u250C"), 16u) << pane->Screen();
   pane->Resize(70, 20);
   ASSERT_TRUE(pane->Await("at least 80x24")) << pane->Screen();
