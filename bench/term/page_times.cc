@@ -80,11 +80,15 @@ class TimingDisplay : public Display {
       refresh();
     }
     const double resize = MsSince(start) / rounds_;
+    start = Clock::now();
+    for (int i = 0; i < rounds_; ++i) view.Layout();
+    const double layout = MsSince(start) / rounds_;
     resizeterm(40, 120);
+    view.Layout();
     char line[160];
-    const int length =
-        std::snprintf(line, sizeof line, "page %-8s draw %.3f ms, resize and draw %.3f ms\n",
-                      page.Template().key.c_str(), draw, resize);
+    const int length = std::snprintf(
+        line, sizeof line, "page %-8s draw %.3f ms, resize and draw %.3f ms (its layout %.4f ms)\n",
+        page.Template().key.c_str(), draw, resize, layout);
     if (length > 0) [[maybe_unused]]
       const ssize_t wrote = write(report_, line, static_cast<std::size_t>(length));
   }

@@ -110,10 +110,20 @@ bool TakesOneRow(const ControlTemplate& tmpl) {
 int WidestItem(const Control& control) {
   const ControlKind kind = control.tmpl->kind;
   if (kind != ControlKind::kListBox && kind != ControlKind::kComboBox) return 0;
-  int widest = 0;
-  for (std::size_t i = 1; i <= control.items.Len(); ++i)
-    widest = std::max(widest, CellWidth(control.items.At(i)));
-  return widest;
+  // A listing may hold a hundred thousand lines: a line of printable ASCII, as most are, is
+  // as wide as its bytes, told by one quick pass; only the others are cut into glyphs. No
+  // glyph is wider than the four cells of an escaped byte.
+  constexpr std::size_t kWidestGlyph = 4;
+  std::size_t widest = 0;
+  for (std::size_t i = 1; i <= control.items.Len(); ++i) {
+    const std::string& item = control.items.At(i);
+    if (item.size() * kWidestGlyph <= widest) continue;
+    bool printable = true;
+    for (const char c : item) printable &= static_cast<unsigned char>(c - 0x20) < 0x5F;
+    const std::size_t cells = printable ? item.size() : static_cast<std::size_t>(CellWidth(item));
+    widest = std::max(widest, cells);
+  }
+  return static_cast<int>(widest);
 }
 
 PageLayout LayOutPage(const Page& page, const std::vector<int>& widest, int rows, int cols) {
