@@ -2,8 +2,8 @@
 #include "toolkit/term/column_fit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <utility>
 
 namespace quillet {

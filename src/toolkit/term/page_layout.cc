@@ -90,8 +90,7 @@ void Measure(const Control& control, int widest, FitControl& fit) {
   }
 }
 
-}  // namespace
-
+// True for a control drawn on one row, whatever its template's height.
 bool TakesOneRow(const ControlTemplate& tmpl) {
   switch (tmpl.kind) {
     case ControlKind::kStatic:
@@ -106,6 +105,8 @@ bool TakesOneRow(const ControlTemplate& tmpl) {
       return false;
   }
 }
+
+}  // namespace
 
 int WidestItem(const Control& control) {
   const ControlKind kind = control.tmpl->kind;

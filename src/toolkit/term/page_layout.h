@@ -23,7 +23,4 @@ PageLayout LayOutPage(const Page& page, const std::vector<int>& widest, int rows
 /// The columns of the widest item of a list or combo box; 0 for another control.
 int WidestItem(const Control& control);
 
-/// True for a control drawn on one row, whatever its template's height.
-bool TakesOneRow(const ControlTemplate& tmpl);
-
 }  // namespace quillet
