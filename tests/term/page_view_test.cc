@@ -5,10 +5,12 @@
 // same tree, not from a copy of the screen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -116,16 +118,22 @@ std::map<std::string, Shown> PagesOfTheWalk(const std::string& tree) {
   return pages;
 }
 
-// The texts of `shown` that the pane does not show whole.
+// The texts of `shown` that the pane does not show whole, once it has drawn them all or two
+// seconds have passed (a page reaches the pane in more than one piece).
 std::vector<std::string> Missing(const TmuxPane& pane, const Shown& shown) {
-  const std::string screen = pane.Screen();
   std::vector<std::string> missing;
-  for (const std::string& text : shown) {
-    // A button drawn in a tight place loses the blanks inside its brackets, not its caption.
-    const bool button = text.size() > 4 && text.rfind("[ ", 0) == 0;
-    const std::string tight = button ? "[" + text.substr(2, text.size() - 4) + "]" : text;
-    if (screen.find(text) == std::string::npos && screen.find(tight) == std::string::npos)
-      missing.push_back(text);
+  for (int look = 0; look < 40; ++look) {
+    if (look > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string screen = pane.Screen();
+    missing.clear();
+    for (const std::string& text : shown) {
+      // A button drawn in a tight place loses the blanks inside its brackets, not its caption.
+      const bool button = text.size() > 4 && text.rfind("[ ", 0) == 0;
+      const std::string tight = button ? "[" + text.substr(2, text.size() - 4) + "]" : text;
+      if (screen.find(text) == std::string::npos && screen.find(tight) == std::string::npos)
+        missing.push_back(text);
+    }
+    if (missing.empty()) break;
   }
   return missing;
 }
