@@ -6,7 +6,8 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build-bench}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target term_bench >/dev/null
-bench="$build/bench/term/term_bench"
+# Absolute: the runs below start in scratch directories.
+bench="$(cd "$build" && pwd)/bench/term/term_bench"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 "$bench" lists 10000
