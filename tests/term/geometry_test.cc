@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "resources/templates.h"
@@ -80,6 +81,12 @@ TEST(PageGeometry, ABoxWidensIntoTheRoomBesideIt) {
       {"a group box around it", 12, {{6, 35, 5, 10}}, 36, 8},
       {"the page's border", 60, {}, 20, 40},
       {"no room", 8, {{8, 36, 1, 1}, {8, 43, 1, 1}}, 38, 4},
+      // Exactly at the edge: a neighbour ending where the box starts or starting where it
+      // ends, and a group box whose borders are the columns beside it.
+      {"a neighbour ending at the box", 8, {{8, 30, 1, 8}}, 38, 8},
+      {"a neighbour starting after the box", 8, {{8, 42, 1, 5}}, 34, 8},
+      {"a neighbour from the box's own column", 8, {{8, 38, 1, 10}}, 36, 8},
+      {"a group box just around it", 8, {{6, 37, 5, 6}}, 38, 4},
   };
   for (const auto& c : cases) {
     const CellRect wide = geometry.Widen(box, c.cols, c.others);
@@ -87,6 +94,26 @@ TEST(PageGeometry, ABoxWidensIntoTheRoomBesideIt) {
     EXPECT_EQ(wide.cols, c.width) << c.what;
     EXPECT_EQ(wide.row, box.row) << c.what;
     EXPECT_EQ(wide.rows, box.rows) << c.what;
+  }
+}
+
+// A control at or beyond the page's right or bottom edge still lies inside the border.
+TEST(PageGeometry, NoControlLiesOnThePageBorder) {
+  const PageGeometry geometry(160, 80, 24, 80);
+  const CellRect frame = geometry.Frame();
+  const struct {
+    int x, y, w, h;
+  } cases[] = {
+      {0, 0, 160, 80}, {156, 72, 4, 8}, {158, 78, 10, 10}, {200, 100, 4, 4}, {0, 79, 2, 1}};
+  for (const auto& c : cases) {
+    const CellRect rect = geometry.Place(c.x, c.y, c.w, c.h);
+    const std::string what = std::to_string(c.x) + "," + std::to_string(c.y);
+    EXPECT_GT(rect.col, frame.col) << what;
+    EXPECT_GT(rect.row, frame.row) << what;
+    EXPECT_GE(rect.cols, 1) << what;
+    EXPECT_GE(rect.rows, 1) << what;
+    EXPECT_LE(rect.col + rect.cols, frame.col + frame.cols - 1) << what;
+    EXPECT_LE(rect.row + rect.rows, frame.row + frame.rows - 1) << what;
   }
 }
 
