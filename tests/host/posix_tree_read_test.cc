@@ -5,10 +5,12 @@
 #include "host/posix_tree_read.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dirent_kinds_seam.h"
@@ -124,6 +126,40 @@ TEST(PosixTreeReaderTest, NamesOfUnknownKindAreStillRead) {
   ExpectSameEntries(read.files, told.files, "");
   EXPECT_EQ(Names(read.files), (std::vector<std::string>{"link.prg", "main.prg"}));
   ExpectSameEntries(listing, told_listing, "");
+}
+
+// Takes every permission from a directory for the lifetime of this object.
+class Unreadable {
+ public:
+  explicit Unreadable(std::string path) : path_(std::move(path)) { chmod(path_.c_str(), 0); }
+  ~Unreadable() { chmod(path_.c_str(), 0755); }
+  Unreadable(const Unreadable&) = delete;
+  Unreadable& operator=(const Unreadable&) = delete;
+
+ private:
+  std::string path_;
+};
+
+// A directory the user may not read gives no entries, but is still a directory the walk knows:
+// its name in its parent's read, its attributes and identity in its own.
+TEST(PosixTreeReaderTest, AnUnreadableDirectoryGivesNoEntriesButIsKnown) {
+  ASSERT_NE(geteuid(), 0u) << "permissions do not bind the superuser: run through ctest";
+  TempDir tree;
+  tree.WriteFile("locked/a.prg", "x");
+  tree.MakeDirs("locked/sub");
+  tree.WriteFile("open/b.prg", "y");
+  PosixTreeReader reader(tree.path(), "*", {"*.prg"}, 1);
+  const std::string open_id = reader.Read("open/").id;
+  const Unreadable locked(tree.path() + "/locked");
+  EXPECT_EQ(Names(reader.Read("").dirs), (std::vector<std::string>{"locked", "open"}));
+  const WalkRead read = reader.Read("locked/");
+  EXPECT_TRUE(read.dirs.empty());
+  EXPECT_TRUE(read.files.empty());
+  EXPECT_EQ(read.attributes, "RD");
+  EXPECT_FALSE(read.id.empty());
+  EXPECT_NE(read.id, open_id);
+  EXPECT_TRUE(PosixHost().ListDirectory(tree.path() + "/locked", {"*"}, true).empty());
+  EXPECT_EQ(Names(reader.Read("open/").files), std::vector<std::string>{"b.prg"});
 }
 
 }  // namespace
