@@ -1,6 +1,6 @@
 // The session recorder: what reaches the script file for the events a display feeds the pages,
 // and that the file it writes is a script that replays.
-#include "toolkit/session_recorder.h"
+#include "toolkit/script/session_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "support/temp_dir.h"
 #include "toolkit/event_feed.h"
 #include "toolkit/page.h"
-#include "toolkit/session_script.h"
+#include "toolkit/script/session_script.h"
 
 namespace quillet {
 namespace {
