@@ -104,18 +104,22 @@ TEST_F(SessionRecorderTest, AFieldThatKeepsTheFocusIsNotRecordedAsLeft) {
 TEST(SessionRecorderOpen, AFileThatCannotBeCreatedIsReportedWithTheReason) {
   TempDir dir;
   DirectFeed inner;
+  // The system's reason; a directory's differs between systems.
   const struct {
     std::string file;
-    std::string reason;
+    const char* reason;
   } cases[] = {
-      {dir.path(), "Is a directory"},
+      {dir.path(), nullptr},
       {dir.path() + "/missing/s.session", "No such file or directory"},
   };
   for (const auto& c : cases) {
     SessionRecorder recorder(inner);
     std::string error;
     EXPECT_FALSE(recorder.Open(c.file, error)) << c.file;
-    EXPECT_EQ(error, c.reason) << c.file;
+    if (c.reason != nullptr) {
+      EXPECT_EQ(error, c.reason) << c.file;
+    }
+    EXPECT_FALSE(error.empty()) << c.file;
   }
 }
 
