@@ -52,19 +52,19 @@ if ! run_suite; then
   exit 2
 fi
 
-# Applies one fault to $src/$1: the text $3 becomes $4 on line $2, or on the one line holding
-# it. Prints the line changed; status 1 when the text is on no line or on several.
+# Applies one fault to $src/$1: the text $3 becomes $4 on line $2, or on the line holding it
+# that is nearest to line $2. Prints the line changed; status 1 when no line holds the text or
+# two hold it equally near.
 apply_fault() {
   python3 - "$src/$1" "$2" "$3" "$4" <<'PY'
 import sys
 path, hint, old, new = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
 lines = open(path, encoding="utf-8", errors="surrogateescape").read().split("\n")
-at = hint - 1
-if not (0 <= at < len(lines) and lines[at].count(old) == 1):
-    holding = [i for i, line in enumerate(lines) if old in line]
-    if len(holding) != 1:
-        sys.exit(1)
-    at = holding[0]
+# The line holding the text nearest to the hint; a tie between two is no answer.
+holding = sorted((abs(i - (hint - 1)), i) for i, line in enumerate(lines) if line.count(old) == 1)
+if not holding or (len(holding) > 1 and holding[0][0] == holding[1][0]):
+    sys.exit(1)
+at = holding[0][1]
 lines[at] = lines[at].replace(old, new, 1)
 open(path, "w", encoding="utf-8", errors="surrogateescape").write("\n".join(lines))
 print(at + 1)

@@ -103,8 +103,8 @@ TEST(PageGeometry, NoControlLiesOnThePageBorder) {
   const CellRect frame = geometry.Frame();
   const struct {
     int x, y, w, h;
-  } cases[] = {
-      {0, 0, 160, 80}, {156, 72, 4, 8}, {158, 78, 10, 10}, {200, 100, 4, 4}, {0, 79, 2, 1}};
+  } cases[] = {{0, 0, 160, 80},  {156, 72, 4, 8}, {158, 78, 10, 10},
+               {200, 100, 4, 4}, {0, 79, 2, 1},   {0, 72, 4, 16}};
   for (const auto& c : cases) {
     const CellRect rect = geometry.Place(c.x, c.y, c.w, c.h);
     const std::string what = std::to_string(c.x) + "," + std::to_string(c.y);
