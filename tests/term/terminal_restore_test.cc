@@ -92,12 +92,12 @@ TEST_F(TerminalRestore, AFaultPutsTheLineSettingsBack) {
     cfmakeraw(&raw);
     tcsetattr(slave, TCSANOW, &raw);
     ArmTerminalRestore("<reset>");
-    raise(SIGSEGV);
+    raise(SIGABRT);  // a fault, as an assertion or the C library raises it
     _exit(0);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << status;
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
   struct termios after {};
   ASSERT_EQ(tcgetattr(slave, &after), 0);
   EXPECT_NE(after.c_lflag & ICANON, 0u);
