@@ -11,6 +11,8 @@
 # /tmp/quillet-mutation) holds the copy and its build; QUILLET_MUTATION_JOBS (default 6) the
 # build's and the tests' parallel jobs. Prints one line per fault and "caught N of M".
 set -euo pipefail
+# Everything runs inside main, read whole before it starts: the script may be edited meanwhile.
+main() {
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
 list="$here/mutations.txt"
@@ -135,3 +137,5 @@ if ((${#missed_list[@]} > 0)); then
   printf '  %s\n' "${missed_list[@]}"
 fi
 echo "caught $caught of $total ($((total > 0 ? caught * 100 / total : 0)) %); stale $stale, not built $unbuilt"
+}
+main "$@"
