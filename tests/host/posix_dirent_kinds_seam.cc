@@ -1,13 +1,13 @@
 // The seam: this program's own getdents64 takes the place of the C library's for the reads of
 // the host library linked into it, and calls the system as the library's does.
+#include "posix_dirent_kinds_seam.h"
+
 #include <dirent.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstddef>
-
-#include "dirent_kinds_seam.h"
 
 namespace {
 

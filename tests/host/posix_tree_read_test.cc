@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "dirent_kinds_seam.h"
 #include "host/posix_host.h"
+#include "posix_dirent_kinds_seam.h"
 #include "support/temp_dir.h"
 
 namespace quillet {
