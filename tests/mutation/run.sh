@@ -28,14 +28,36 @@ cp "$list" "$work/mutations.txt"
 list="$work/mutations.txt"
 
 # The copy: the working tree's files (tracked and new ones), or those of REV.
-rm -rf "$src"
-mkdir -p "$src"
+# It is unpacked beside the copy, then every file whose bytes differ is put into the copy anew,
+# so that the build takes exactly those (whatever an earlier run left behind).
+rm -rf "$work/stage"
+mkdir -p "$work/stage" "$src"
 if [[ -n "$rev" ]]; then
-  git -C "$repo" archive "$rev" | tar -x -C "$src"
+  git -C "$repo" archive "$rev" | tar -x -C "$work/stage"
 else
   (cd "$repo" && git ls-files -z --cached --others --exclude-standard |
-    tar --null -T - -cf -) | tar -x -C "$src"
+    tar --null -T - -cf -) | tar -x -C "$work/stage"
 fi
+python3 - "$work/stage" "$src" <<'PY'
+import filecmp, os, shutil, sys
+stage, src = sys.argv[1], sys.argv[2]
+wanted = set()
+for root, _, files in os.walk(stage):
+    for name in files:
+        rel = os.path.relpath(os.path.join(root, name), stage)
+        wanted.add(rel)
+        there = os.path.join(src, rel)
+        if not os.path.isfile(there) or not filecmp.cmp(os.path.join(stage, rel), there, False):
+            os.makedirs(os.path.dirname(there), exist_ok=True)
+            shutil.copyfile(os.path.join(stage, rel), there)
+            shutil.copymode(os.path.join(stage, rel), there)
+for root, _, files in os.walk(src):
+    for name in files:
+        path = os.path.join(root, name)
+        if os.path.relpath(path, src) not in wanted:
+            os.remove(path)
+PY
+rm -rf "$work/stage"
 
 build_copy() {
   cmake --build "$build" -j"$jobs" </dev/null >"$work/build.log" 2>&1
