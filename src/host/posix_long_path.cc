@@ -19,7 +19,8 @@ int OpenInSteps(int at, std::string_view path) {
   while (!path.empty()) {
     std::size_t cut = path.size();
     if (cut >= PATH_MAX) {
-      cut = path.rfind('/', PATH_MAX - 1);
+      // The step keeps its "/": the "/" may stand at PATH_MAX - 2 at the latest.
+      cut = path.rfind('/', PATH_MAX - 2);
       if (cut == std::string_view::npos) {
         if (fd >= 0) close(fd);
         errno = ENAMETOOLONG;

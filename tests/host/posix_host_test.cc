@@ -260,7 +260,7 @@ TEST_F(PosixHostTest, FailedWritesReportPathAndReason) {
 }
 
 TEST_F(PosixHostTest, ReadOnlyDirectoryOrFileKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  ASSERT_NE(geteuid(), 0u) << "permissions do not bind the superuser: run through ctest";
   const std::string target = tmp.WriteFile("ro/proj.bc", "old");
   chmod(target.c_str(), 0444);
   const FileResult locked_file = [&] {

@@ -1,14 +1,20 @@
-// The POSIX tree reader gives for a batch read on several threads what one thread gives for
-// each directory read alone.
+// The POSIX tree reader: a batch read on several threads gives what one thread gives for each
+// directory read alone; one thread is asked for one directory at a time; a file that two
+// patterns want is listed whole for both; names whose kind the file system does not tell are
+// still read.
 #include "host/posix_tree_read.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "host/posix_host.h"
+#include "posix_dirent_kinds_seam.h"
 #include "support/temp_dir.h"
 
 namespace quillet {
@@ -64,6 +70,96 @@ TEST(PosixTreeReaderTest, ABatchOnThreadsReadsAsOneThreadReadsEachDirectory) {
   EXPECT_EQ(reads[7].files.size(), 6u);  // d6: six sources
   EXPECT_FALSE(reads[rels.size() - 3].id.empty());
   EXPECT_TRUE(reads[rels.size() - 2].id.empty());
+}
+
+// A walk on one thread reads one directory at a time, so that its progress is told after each.
+TEST(PosixTreeReaderTest, OneThreadIsAskedForOneDirectoryAtATime) {
+  TempDir tree;
+  EXPECT_EQ(PosixTreeReader(tree.path(), "*", {"*.prg"}, 1).BatchSize(), 1u);
+  EXPECT_GT(PosixTreeReader(tree.path(), "*", {"*.prg"}, 4).BatchSize(), 4u);
+}
+
+std::vector<std::string> Names(const std::vector<DirEntry>& entries) {
+  std::vector<std::string> names;
+  for (const DirEntry& entry : entries) names.push_back(entry.name);
+  return names;
+}
+
+// Pattern-major: a file that both patterns want comes in both lists, with its whole entry.
+TEST(PosixTreeReaderTest, AFileTwoPatternsWantKeepsItsNameInBothLists) {
+  TempDir tree;
+  tree.WriteFile("a.prg", "12345");
+  tree.WriteFile("b.prg", "");
+  tree.WriteFile("abc.c", "");
+  const std::vector<std::string> both{"a.prg", "b.prg", "a.prg", "abc.c"};
+  PosixTreeReader reader(tree.path(), "*", {"*.prg", "a*"}, 1);
+  const WalkRead read = reader.Read("");
+  EXPECT_EQ(Names(read.files), both);
+  ASSERT_EQ(read.files.size(), 4u);
+  EXPECT_TRUE(Fields(read.files[0]) == Fields(read.files[2]));
+  const std::vector<DirEntry> listed =
+      PosixHost().ListDirectory(tree.path(), {"*.prg", "a*"}, false);
+  EXPECT_EQ(Names(listed), both);
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_TRUE(Fields(listed[0]) == Fields(listed[2]));
+}
+
+// A file system that tells no kinds: every name is looked up, and the reads give the same
+// directories and files as where kinds are told.
+TEST(PosixTreeReaderTest, NamesOfUnknownKindAreStillRead) {
+  TempDir tree;
+  tree.WriteFile("main.prg", "x");
+  tree.WriteFile("lib/tools.prg", "yy");
+  tree.WriteFile("notes.txt", "");
+  tree.MakeDirs("src.d");
+  ASSERT_EQ(symlink("main.prg", (tree.path() + "/link.prg").c_str()), 0);
+  const std::vector<std::string> patterns{"*.prg"};
+  PosixHost host;
+  const WalkRead told = PosixTreeReader(tree.path(), "*", patterns, 1).Read("");
+  const std::vector<DirEntry> told_listing = host.ListDirectory(tree.path(), {"*"}, true);
+  HiddenKinds hidden;
+  const WalkRead read = PosixTreeReader(tree.path(), "*", patterns, 1).Read("");
+  const std::vector<DirEntry> listing = host.ListDirectory(tree.path(), {"*"}, true);
+  EXPECT_GT(HiddenKinds::NamesHidden(), 0) << "the reads no longer go through getdents64";
+  EXPECT_EQ(Names(read.dirs), (std::vector<std::string>{"lib", "src.d"}));
+  EXPECT_EQ(Names(read.dirs), Names(told.dirs));
+  ExpectSameEntries(read.files, told.files, "");
+  EXPECT_EQ(Names(read.files), (std::vector<std::string>{"link.prg", "main.prg"}));
+  ExpectSameEntries(listing, told_listing, "");
+}
+
+// Takes every permission from a directory for the lifetime of this object.
+class Unreadable {
+ public:
+  explicit Unreadable(std::string path) : path_(std::move(path)) { chmod(path_.c_str(), 0); }
+  ~Unreadable() { chmod(path_.c_str(), 0755); }
+  Unreadable(const Unreadable&) = delete;
+  Unreadable& operator=(const Unreadable&) = delete;
+
+ private:
+  std::string path_;
+};
+
+// A directory the user may not read gives no entries, but is still a directory the walk knows:
+// its name in its parent's read, its attributes and identity in its own.
+TEST(PosixTreeReaderTest, AnUnreadableDirectoryGivesNoEntriesButIsKnown) {
+  ASSERT_NE(geteuid(), 0u) << "permissions do not bind the superuser: run through ctest";
+  TempDir tree;
+  tree.WriteFile("locked/a.prg", "x");
+  tree.MakeDirs("locked/sub");
+  tree.WriteFile("open/b.prg", "y");
+  PosixTreeReader reader(tree.path(), "*", {"*.prg"}, 1);
+  const std::string open_id = reader.Read("open/").id;
+  const Unreadable locked(tree.path() + "/locked");
+  EXPECT_EQ(Names(reader.Read("").dirs), (std::vector<std::string>{"locked", "open"}));
+  const WalkRead read = reader.Read("locked/");
+  EXPECT_TRUE(read.dirs.empty());
+  EXPECT_TRUE(read.files.empty());
+  EXPECT_EQ(read.attributes, "RD");
+  EXPECT_FALSE(read.id.empty());
+  EXPECT_NE(read.id, open_id);
+  EXPECT_TRUE(PosixHost().ListDirectory(tree.path() + "/locked", {"*"}, true).empty());
+  EXPECT_EQ(Names(reader.Read("open/").files), std::vector<std::string>{"b.prg"});
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ TEST_F(ListingsTest, SizesOfEightDigitsAndMoreKeepABlankBeforeThem) {
 
 TEST(SafeNameTest, OnlyPlainWordsPass) {
   for (const char* name : {"main.prg", "a-b.prg", "a~1.prg", "me@home.c", "x=1.c", "_t.prg",
-                           ".x.prg", "Äpfel.prg", "\xff.c", "a..b.prg"}) {
+                           ".x.prg", "Äpfel.prg", "\xff.c", "a..b.prg",
+                           // Every byte from 128 up: "À" is C3 80.
+                           "\xC3\x80gua.prg", "\x80.c"}) {
     EXPECT_TRUE(IsSafeName(name)) << name;
   }
   for (const char* name : {"",          "old main.prg", "$(shell touch x).prg",

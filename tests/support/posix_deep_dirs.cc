@@ -118,7 +118,7 @@ bool EnterDir(const std::string& path) {
   while (!rest.empty()) {
     std::size_t cut = rest.size();
     if (cut >= PATH_MAX) {
-      cut = rest.rfind('/', PATH_MAX - 1);
+      cut = rest.rfind('/', PATH_MAX - 2);
       if (cut == std::string_view::npos) return false;
       ++cut;
     }

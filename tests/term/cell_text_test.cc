@@ -31,6 +31,11 @@ TEST_F(CellText, Utf8IsDrawnAsItIsAndOtherBytesEscaped) {
       {"\xE2\x80\xA1", "\xE2\x80\xA1", 1},
       {"caf\xE7.prg", "caf\\xE7.prg", 11},
       {"a\tb", "a\\x09b", 6},
+      // DEL and the other control bytes, and the C1 controls of UTF-8, are shown escaped.
+      {"a\x7F", "a\\x7F", 5},
+      {"\x1F~ ", "\\x1F~ ", 6},
+      {"\x01", "\\x01", 4},
+      {"\xC2\x85", "\\xC2\\x85", 8},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ClipToCells(c.text, 100), c.shown) << c.text;
@@ -61,6 +66,14 @@ TEST_F(CellText, WrappingBreaksAtBlanksAndLineBreaks) {
             (std::vector<std::string>{"The", "easyest", "way to", "create"}));
   EXPECT_EQ(WrapToCells("one\ntwo three", 20), (std::vector<std::string>{"one", "two three"}));
   EXPECT_EQ(WrapToCells("abcdefghijkl", 5), (std::vector<std::string>{"abcde"}));
+  // Words that fill a line exactly stay on it.
+  EXPECT_EQ(WrapToCells("ab cd", 5), (std::vector<std::string>{"ab cd"}));
+  EXPECT_EQ(WrapToCells("abcde fghij", 5), (std::vector<std::string>{"abcde", "fghij"}));
+  EXPECT_EQ(WrapToCells("Op\xC3\xA7\xC3\xB5"
+                        "es x",
+                        8),
+            (std::vector<std::string>{"Op\xC3\xA7\xC3\xB5"
+                                      "es x"}));
 }
 
 }  // namespace

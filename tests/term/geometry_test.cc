@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "resources/templates.h"
@@ -57,6 +58,26 @@ TEST(PageGeometry, OptionsStayInsideTheirGroupBox) {
   }
   const PageGeometry geometry(start.w, start.h, 40, 120);
   EXPECT_EQ(geometry.Place(190, 150, 110, 12).col - geometry.Frame().col - 1, 48);
+}
+
+// A control at or beyond the page's right or bottom edge still lies inside the border.
+TEST(PageGeometry, NoControlLiesOnThePageBorder) {
+  const PageGeometry geometry(160, 80, 24, 80);
+  const CellRect frame = geometry.Frame();
+  const struct {
+    int x, y, w, h;
+  } cases[] = {{0, 0, 160, 80},  {156, 72, 4, 8}, {158, 78, 10, 10},
+               {200, 100, 4, 4}, {0, 79, 2, 1},   {0, 72, 4, 16}};
+  for (const auto& c : cases) {
+    const CellRect rect = geometry.Place(c.x, c.y, c.w, c.h);
+    const std::string what = std::to_string(c.x) + "," + std::to_string(c.y);
+    EXPECT_GT(rect.col, frame.col) << what;
+    EXPECT_GT(rect.row, frame.row) << what;
+    EXPECT_GE(rect.cols, 1) << what;
+    EXPECT_GE(rect.rows, 1) << what;
+    EXPECT_LE(rect.col + rect.cols, frame.col + frame.cols - 1) << what;
+    EXPECT_LE(rect.row + rect.rows, frame.row + frame.rows - 1) << what;
+  }
 }
 
 TEST(PageGeometry, TheSmallestScreenIsEightyByTwentyFour) {
