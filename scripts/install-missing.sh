@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs those of the named Debian packages that are missing (with sudo when not run as root),
-# quietly; installs nothing and prints nothing when every one is there. While another package
+# quietly, in one line that names them; installs nothing and prints nothing when every one is
+# there. While another package
 # manager holds its locks (a first boot's upgrades, a second apt), it waits for them, up to
 # $QUILLET_LOCK_WAIT seconds (default 600), saying once what it waits for.
 #   bash scripts/install-missing.sh PACKAGE...
@@ -70,5 +71,6 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 read -r -a apt_command <<<"${QUILLET_APT_GET:-apt-get}"
 export DEBIAN_FRONTEND=noninteractive
+echo "install-missing: installing ${missing[*]}" >&2
 apt_get update -qq
 apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -64,7 +64,7 @@ for kind in flock fcntl; do
   grep -q " update -qq$" "$work/apt.log" || fail "$kind: no update"
   grep -q " install .* $missing$" "$work/apt.log" || fail "$kind: $missing was not installed"
   grep -q " bash$" "$work/apt.log" && fail "$kind: an installed package is installed again"
-  [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "$lock is held by process" "$work/err" ||
+  [ "$(grep -c "^install-missing: $lock is held by process" "$work/err")" -eq 1 ] ||
     fail "$kind: the wait is not told in one line"
 done
 
