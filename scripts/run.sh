@@ -50,7 +50,11 @@ if changed; then
     echo "run: the whole output is in $log" >&2
     exit "$status"
   fi
-  printf '\rrun: built quillet in %d s%*s\n' $((SECONDS - started)) 20 '' >&2
+  if [ -t 2 ]; then
+    printf '\r\033[Krun: built quillet in %d s\n' $((SECONDS - started)) >&2
+  else
+    printf ' built in %d s\n' $((SECONDS - started)) >&2
+  fi
   mv "$stamp.new" "$stamp"
 fi
 cd "$here"
