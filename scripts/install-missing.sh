@@ -62,15 +62,21 @@ apt_get() {
   while true; do
     wait_for_locks || return 1
     status=0
-    $sudo "${apt_command[@]}" -o DPkg::Lock::Timeout=$((deadline - SECONDS)) "$@" || status=$?
-    [ "$status" -ne 0 ] && [ -n "$(lock_holder)" ] && [ "$SECONDS" -lt "$deadline" ] || return "$status"
+    $sudo "${apt_command[@]}" -o DPkg::Lock::Timeout=$((deadline - SECONDS)) "$@" >"$log" 2>&1 ||
+      status=$?
+    [ "$status" -ne 0 ] && [ -n "$(lock_holder)" ] && [ "$SECONDS" -lt "$deadline" ] || break
   done
+  [ "$status" -eq 0 ] || cat "$log" >&2
+  return "$status"
 }
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+# apt's output is shown only when it fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 read -r -a apt_command <<<"${QUILLET_APT_GET:-apt-get}"
 export DEBIAN_FRONTEND=noninteractive
 echo "install-missing: installing ${missing[*]}" >&2
 apt_get update -qq
-apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
