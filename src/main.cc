@@ -24,9 +24,9 @@
 #include "toolkit/display.h"
 #include "toolkit/display_module.h"
 #include "toolkit/run_outcome.h"
-#include "toolkit/script_display.h"
-#include "toolkit/script_file.h"
-#include "toolkit/session_script.h"
+#include "toolkit/script/script_display.h"
+#include "toolkit/script/script_file.h"
+#include "toolkit/script/session_script.h"
 #include "wizard/main_page.h"
 
 #ifdef _WIN32

@@ -11,7 +11,7 @@
 
 #include "e2e/session_run.h"
 #include "support/temp_dir.h"
-#include "toolkit/script_file.h"
+#include "toolkit/script/script_file.h"
 
 namespace quillet {
 namespace {

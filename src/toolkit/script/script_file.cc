@@ -1,4 +1,4 @@
-#include "toolkit/script_file.h"
+#include "toolkit/script/script_file.h"
 
 #include <algorithm>
 #include <cerrno>
