@@ -1,49 +1,84 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a built tree and checks it: lintian finds no error (its warnings
-# are shown), the desktop entry and the software-centre data validate, the manual page renders
-# without a warning, the icons have their sizes, the bash completion completes the options, the
-# desktop display's module is in place with its libraries among the dependencies, and the
-# program unpacked from the package answers --version and --help.
-#   bash scripts/check-package.sh [BUILD_DIR]     (default: $QUILLET_BUILD or build)
+# Makes the Debian packages (scripts/package.sh) and checks them: lintian finds no tag at all
+# (errors, warnings, infos, pedantic and experimental ones, overrides shown); the program's
+# package `quillet` depends on no window toolkit and has nothing of the windows, and on its own
+# it replays a session and opens the terminal wizard (in tmux); `quillet-gtk` holds the module,
+# the desktop entry and the icons and depends on the same version of `quillet`; the desktop
+# entry and the software-centre data validate, the manual page renders without a warning, the
+# icons have their sizes, the bash completion completes the options, each package carries the
+# licence, and the program answers --version and --help.
+#   bash scripts/check-package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail() {
   echo "check-package: $*" >&2
   exit 1
 }
-build="${1:-${QUILLET_BUILD:-build}}"
 started=$SECONDS
 
-bash scripts/setup.sh lintian desktop-file-utils appstream man-db dpkg-dev file
-
-# cpack brings the build up to date first (nothing to do after scripts/test.sh).
-[ -f "$build/CPackConfig.cmake" ] || fail "no configured build in $build (bash scripts/build.sh makes one)"
-rm -rf "$build/package"
-if ! log=$(cd "$build" && cpack -G DEB -B package 2>&1); then
-  echo "$log" >&2
-  exit 1
-fi
+bash scripts/setup.sh --run lintian desktop-file-utils appstream man-db dpkg-dev file tmux
+bash scripts/package.sh >/dev/null
+build=$(realpath -m "${QUILLET_DEB_BUILD:-build-deb}")
 version=$(sed -n 's/^project(quillet VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-deb="$build/package/quillet_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || fail "$deb was not made"
-echo "check-package: $deb"
+arch=$(dpkg --print-architecture)
+deb="$build/quillet_${version}_$arch.deb"
+gtk_deb="$build/quillet-gtk_${version}_$arch.deb"
+for package in "$deb" "$gtk_deb"; do
+  [ -f "$package" ] || fail "$package was not made"
+  echo "check-package: $package"
+done
 
-# Every tag is shown, down to the infos; only an error fails the check.
-status=0
-tags=$(lintian --fail-on error --display-info "$deb" 2>&1) || status=$?
-echo "lintian tags:"
-echo "${tags:-none}" | grep -v 'running with root privileges' || true
-[ "$status" -eq 0 ] || fail "lintian reports errors"
+tags=$(lintian --info --display-experimental --pedantic --show-overrides "$deb" "$gtk_deb" 2>&1 |
+  grep -v 'running with root privileges' || true)
+[ -z "$tags" ] || fail "lintian reports:"$'\n'"$tags"
 
-root="$build/package/root"
+# The split: nothing of the windows in the program's package, all of them in the other.
+depends=$(dpkg-deb -f "$deb" Depends)
+if grep -qiE 'wx|gtk' <<<"$depends"; then fail "quillet depends on a window toolkit: $depends"; fi
+dpkg-deb -c "$deb" | grep -E 'quillet-wx|applications/|icons/|metainfo/' &&
+  fail "quillet holds files of the windows"
+gtk_depends=$(dpkg-deb -f "$gtk_deb" Depends)
+grep -q "^quillet (= $version)" <<<"$gtk_depends" || fail "quillet-gtk needs quillet $version first"
+grep -q libwxgtk <<<"$gtk_depends" || fail "the module's libraries are no dependency of quillet-gtk"
+
+work="$build/check"
+rm -rf "$work"
+mkdir -p "$work"
+trap 'tmux -L quillet-check kill-server 2>/dev/null || true' EXIT
+
+# The program's package alone: a replay writes the example's make file, and on a desktop, with
+# no windows to open, the wizard shows its start page in the terminal and ends with Esc.
+alone="$work/alone"
+dpkg -x "$deb" "$alone"
+cp -r examples/demo "$work/demo"
+(cd "$work/demo" && "$alone/usr/bin/quillet" --replay "$OLDPWD/examples/demo.session") ||
+  fail "the program of quillet alone cannot replay examples/demo.session"
+[ -s "$work/demo/invoice.bc" ] || fail "the replay wrote no make file"
+tmux -L quillet-check new-session -d -x 100 -y 32 -c "$work/demo" \
+  "DISPLAY=:0 TERM=xterm-256color $alone/usr/bin/quillet; echo \"ended \$?\"; sleep 30"
+shown=""
+for _ in $(seq 100); do
+  shown=$(tmux -L quillet-check capture-pane -p)
+  grep -q "Quillet para Windows" <<<"$shown" && break
+  sleep 0.1
+done
+grep -q "Quillet para Windows" <<<"$shown" || fail "the terminal wizard showed no start page:"$'\n'"$shown"
+tmux -L quillet-check send-keys Escape
+for _ in $(seq 50); do
+  shown=$(tmux -L quillet-check capture-pane -p)
+  grep -q "^ended" <<<"$shown" && break
+  sleep 0.1
+done
+grep -q "^ended 0" <<<"$shown" || fail "the terminal wizard did not end with Esc:"$'\n'"$shown"
+
+# Both packages, as installed together.
+root="$work/root"
 dpkg -x "$deb" "$root"
+dpkg -x "$gtk_deb" "$root"
 share="$root/usr/share"
-
-# The desktop display's module lies where the program looks for it, and the libraries it needs
-# are among the package's dependencies.
 module_dir=$(sed -n 's/^QUILLET_MODULE_DIR:STRING=//p' "$build/CMakeCache.txt")
 [ -f "$root/usr/$module_dir/quillet-wx.so" ] || fail "no quillet-wx.so in /usr/$module_dir"
-dpkg-deb -f "$deb" Depends | grep -q libwxgtk || fail "the module's libraries are no dependency"
+[ "$(readlink "$root/usr/bin/quillet-gtk")" = quillet ] || fail "quillet-gtk is no link to quillet"
 
 desktop-file-validate "$share/applications/quillet.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >/dev/null ||
@@ -57,7 +92,9 @@ for size in 16 24 32 48 64 128 256; do
   file "$share/icons/hicolor/${size}x${size}/apps/quillet.png" | grep -q "$size x $size" ||
     fail "no ${size}x${size} icon"
 done
-[ -s "$share/doc/quillet/copyright" ] || fail "no copyright file"
+for package in quillet quillet-gtk; do
+  cmp -s data/copyright "$share/doc/$package/copyright" || fail "$package lacks the licence"
+done
 
 # Every option the program's usage names is completed and described in the manual page.
 options=$("$root/usr/bin/quillet" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
@@ -75,5 +112,5 @@ completed=$(bash -c 'source "$1"; COMP_WORDS=(quillet --re); COMP_CWORD=1; _quil
 "$root/usr/bin/quillet" --version | grep -qx "Quillet $version" || fail "--version is wrong"
 "$root/usr/bin/quillet" --help | grep -q '^Usage: quillet' || fail "--help shows no usage"
 
-rm -rf "$build/package/root"
-echo "check-package: the package passed every check in $((SECONDS - started)) s"
+rm -rf "$work"
+echo "check-package: the packages passed every check in $((SECONDS - started)) s"
