@@ -21,6 +21,9 @@ cleanup() {
 }
 trap cleanup EXIT
 wineboot -i >/dev/null 2>&1
+# The server that wineboot started keeps the desktop it made without an X display; the windowed
+# tests, on their own X server, need one of their own, so this one must be gone first.
+wineserver -w
 
 build="${QUILLET_WIN_BUILD:-build-win}"
 # Optimised, without debugging data: the cross compiler takes a third less time. -O2, since at
