@@ -15,7 +15,7 @@ struct RoomRule {
 };
 
 // Every room includes its own; a display also the toolkit's core, its session scripts and
-// what they stand on; main.cc everything.
+// what they stand on; the program (main.cc and the files beside it) everything.
 const RoomRule kRooms[] = {
     {"host", {"host"}},
     {"project", {"project", "host"}},
@@ -93,8 +93,9 @@ bool Below(std::string_view room) {
 std::string QuotedViolation(std::string_view file, const std::string& from, std::string_view path) {
   const std::string to = RoomOf(path);
   const std::string what = std::string(file) + " includes " + std::string(path) + ": ";
-  if (to.empty() || to == "main") return what + "it names no header of a room under src/";
-  if (from == "main") return {};
+  if (to.empty()) return what + "it names no header of a room under src/";
+  if (from == "program") return {};
+  if (to == "program") return what + "the program's own files are included by the program only";
   const RoomRule* rule = RuleOf(from);
   if (rule != nullptr) {
     for (const char* room : rule->may_include) {
@@ -129,9 +130,9 @@ std::string SystemViolation(std::string_view file, const std::string& from,
 }  // namespace
 
 std::string RoomOf(std::string_view file) {
-  if (file == "main.cc") return "main";
   const std::size_t slash = file.find('/');
-  if (slash == std::string_view::npos) return {};
+  // main.cc and the files beside it are the program itself.
+  if (slash == std::string_view::npos) return "program";
   std::string room(file.substr(0, slash));
   if (room == "toolkit") {
     const std::size_t next = file.find('/', slash + 1);
@@ -150,13 +151,11 @@ std::string IncludeViolation(std::string_view file, std::string_view header) {
     return std::string(file) + " includes " + std::string(header) + ": it names no header";
   const std::string_view name = header.substr(1, header.size() - 2);
   if (header.front() == '<') return SystemViolation(file, from, name);
-  // A header named without a folder lies beside the file.
-  if (name.find('/') == std::string_view::npos) {
-    const std::size_t slash = file.rfind('/');
-    const std::string beside =
-        (slash == std::string_view::npos ? std::string() : std::string(file.substr(0, slash + 1))) +
-        std::string(name);
-    return QuotedViolation(file, from, beside);
+  // Without a folder a header is the program's own (the compiler finds it in src/, unless one
+  // of that name lies beside the file): a room names its headers with their folder.
+  if (name.find('/') == std::string_view::npos && from != "program") {
+    return std::string(file) + " includes " + std::string(header) +
+           ": a header is named with its folder, as everywhere in src/";
   }
   return QuotedViolation(file, from, name);
 }

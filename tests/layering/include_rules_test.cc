@@ -77,11 +77,13 @@ TEST(Layering, ProbesAgainstTheDirectionAreCaughtWithTheirReason) {
       {"toolkit/wx/wx_app.cc", "<X11/Xlib.h>", "only inside the tests"},
       {"host/text.cc", "\"support/files.h\"", "names no header of a room"},
       {"tools/probe.cc", "\"host/text.h\"", "lies in no room"},
+      {"wizard/main_page.cc", "\"command_line.h\"", "named with its folder"},
+      {"main.cc", "\"command_line.h\"", ""},
       // Sound includes.
       {"main.cc", "\"toolkit/wx/wx_app.h\"", ""},
       {"toolkit/wx/page_window.cc", "\"toolkit/page.h\"", ""},
-      {"toolkit/term/page_view.cc", "\"page_view.h\"", ""},
-      {"toolkit/term/page_view.cc", "\"screen.h", "names no header"},
+      {"toolkit/term/page_view.cc", "\"page_view.h\"", "named with its folder"},
+      {"toolkit/term/page_view.cc", "\"toolkit/term/screen.h", "names no header"},
       {"toolkit/display_run.h", "\"toolkit/script/session_recorder.h\"", ""},
       {"wizard/main_page.cc", "\"scan/listings.h\"", ""},
       {"host/win32_api.h", "<windows.h>", ""},  // the one exception, for the Win32 host
