@@ -87,7 +87,10 @@ EventError InputDispatch::Take(const ControlInput& input) {
   const Control* control = page_.Find(input.id);
   if (control == nullptr) return name + " is not on page " + page_.Template().key;
   const std::optional<Operation> operation = OperationFor(control->tmpl->kind, input.kind);
-  if (!operation) return name + " takes no " + ActionName(input.kind);
+  if (!operation) {
+    return name + " is " + KindName(control->tmpl->kind) + " and takes no " +
+           ActionName(input.kind);
+  }
   // A control the page did not attach holds no value and follows no rule: leaving it is nothing.
   if (*operation == Operation::kLeaveControl && !control->attached) return {};
   return Perform(*operation, input.id, input.pos, input.text);

@@ -104,7 +104,7 @@ TEST(InputDispatch, EachActionOnEachKindOfControl) {
        ""},
       {"leaving a control the page did not attach is nothing", {{In::kLeave, 4767}}, {}, ""},
       {"a group box takes no focus", {{In::kLeave, 4763}}, {}, "takes no focus"},
-      {"a static text takes no press", {{In::kPress, 4771}}, {}, "control 4771 takes no press"},
+      {"a static text takes no press", {{In::kPress, 4771}}, {}, "control 4771 is a static text and takes no press"},
       {"a check box takes no typing", {{In::kEdit, 4758, 0, "x"}}, {}, "takes no typing"},
       {"a button takes no list item", {{In::kItem, 106, 1}}, {}, "takes no item click"},
       {"a control the page lacks", {{In::kPress, 999}}, {}, "control 999 is not on page 4754"},
