@@ -24,6 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 wineboot -i >/dev/null 2>&1
+# The server that wineboot started keeps the desktop it made without an X display; the windowed
+# tests, on their own X server, need one of their own, so this one must be gone first.
+wineserver -w
 
 build="${QUILLET_WIN_BUILD:-build-win}"
 ctest --test-dir "$build" --output-on-failure -j"${QUILLET_JOBS:-$(nproc)}"

@@ -23,6 +23,7 @@
 #include "scan/listing_entry.h"
 #include "toolkit/display.h"
 #include "toolkit/display_module.h"
+#include "toolkit/messages.h"
 #include "toolkit/run_outcome.h"
 #include "toolkit/script/script_display.h"
 #include "toolkit/script/script_file.h"
@@ -65,7 +66,7 @@ int PrintedStatus() {
 // or inside a fault report): says what it was and ends with the fault status, never by abort.
 // Allocates nothing, since memory may be what ran out.
 [[noreturn]] void EndWithFaultReport() {
-  std::fputs("quillet: unexpected fault: ", stderr);
+  std::fputs(kFaultLinePrefix, stderr);
   try {
     if (const std::exception_ptr fault = std::current_exception()) std::rethrow_exception(fault);
     std::fputs("an unknown fault", stderr);
@@ -137,11 +138,11 @@ int Replay(const std::string& path) {
     return kUsageOrReplayError;
   } catch (const std::exception& fault) {
     deferred.DiscardAll();
-    display.ReportFault(fault.what(), display.CallChain());
+    display.ReportFault(fault.what(), display.FaultChain());
     return kFault;
   } catch (...) {
     deferred.DiscardAll();
-    display.ReportFault("an unknown fault", display.CallChain());
+    display.ReportFault("an unknown fault", display.FaultChain());
     return kFault;
   }
   for (const FileResult& failure : deferred.CommitAll()) {

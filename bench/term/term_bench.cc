@@ -14,6 +14,7 @@
 #include "in_pty.h"
 #include "page_times.h"
 #include "toolkit/event_feed.h"
+#include "toolkit/input_dispatch.h"
 #include "toolkit/page.h"
 #include "toolkit/term/page_view.h"
 #include "toolkit/term/screen.h"
@@ -73,7 +74,8 @@ void ListBench(std::size_t entries, int report) {
   SelectionBoxes boxes(page, 1542, 1543, List<std::string>());
   boxes.Attach(listing);
   page.RunInit();
-  PageView view(page, feed);
+  InputDispatch input(page, feed);
+  PageView view(input);
   Show(view);
   const double built = MsSince(start);
   const double memory = ResidentMb() - before;

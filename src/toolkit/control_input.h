@@ -1,4 +1,6 @@
-// One input of the user on a page's control, as a windowed display takes it from its widgets.
+// One input of the user on a page's control, in the terms every display shares: a display turns
+// its native events (a click, a key, a widget's notification) into these, and the input
+// dispatcher (input_dispatch.h) turns them into the page model's operations.
 #pragma once
 
 #include <cstddef>
@@ -6,16 +8,14 @@
 
 namespace quillet {
 
-/// A click, toggle, option, typed text, leaving of a field, list item, combo entry or Esc.
+/// A press (click, Space or Enter on a button, a mnemonic), typed text, the focus leaving a
+/// control, a list item clicked, a combo entry picked, or Esc.
 struct ControlInput {
-  enum class Kind { kClick, kToggle, kOption, kEdit, kLeave, kItem, kPick, kEscape };
+  enum class Kind { kPress, kEdit, kLeave, kItem, kPick, kEscape };
   Kind kind = Kind::kEscape;
   int id = 0;
   std::size_t pos = 0;    // list item or combo entry, 1-based
   std::string text = {};  // edited field text, host bytes
 };
-
-/// The input as the fault report names the event in progress ("click 515", "select 1542 #3").
-std::string DescribeInput(const ControlInput& input);
 
 }  // namespace quillet

@@ -1,5 +1,5 @@
-// The Page model: building a page from its template, attaching controls, the user events
-// and what the pages' callbacks do.
+// The Page model: building a page from its template, attaching controls and what the pages'
+// callbacks do (the user events are in page_events.cc).
 #include "toolkit/page.h"
 
 #include <algorithm>
@@ -18,7 +18,12 @@ namespace {
                          std::string(what));
 }
 
-// The kind of a control with its article, as messages name it.
+bool IsSelected(const Control& box, std::size_t pos) {
+  return pos >= 1 && pos <= box.selected.size() && box.selected[pos - 1];
+}
+
+}  // namespace
+
 const char* KindName(ControlKind kind) {
   switch (kind) {
     case ControlKind::kStatic:
@@ -45,19 +50,11 @@ const char* KindName(ControlKind kind) {
   return "a control";
 }
 
-// Runs a callback from a copy, so that a callback that re-attaches its own control does not
-// destroy the function while it runs.
-void RunCallback(const Action& callback) {
+void Page::RunCallback(const Action& callback) {
   if (!callback) return;
   Action run = callback;
   run();
 }
-
-bool IsSelected(const Control& box, std::size_t pos) {
-  return pos >= 1 && pos <= box.selected.size() && box.selected[pos - 1];
-}
-
-}  // namespace
 
 Page::Page(std::string_view key, std::optional<std::string> title) : template_(FindTemplate(key)) {
   if (template_ == nullptr) {
@@ -260,90 +257,6 @@ void Page::RunInit() {
   }
 }
 
-// --- user events ----------------------------------------------------------------------------
-
-EventError Page::Click(int id) {
-  Control* button = nullptr;
-  EventError error = Usable(id, &button);
-  if (error.empty() && button->tmpl->kind != ControlKind::kPushButton &&
-      button->tmpl->kind != ControlKind::kPictureButton) {
-    error = NotA(*button, "a push button");
-  }
-  if (!error.empty()) return error;
-  RunCallback(button->action);
-  AfterClick();
-  return {};
-}
-
-EventError Page::Toggle(int id) {
-  Control* box = nullptr;
-  EventError error = Usable(id, ControlKind::kCheckBox, &box);
-  if (!error.empty()) return error;
-  if (box->check != nullptr) *box->check = !*box->check;
-  RunCallback(box->on_change);
-  AfterClick();
-  return {};
-}
-
-EventError Page::ChooseOption(int id) {
-  Control* option = nullptr;
-  EventError error = Usable(id, ControlKind::kOption, &option);
-  if (!error.empty()) return error;
-  if (option->choice != nullptr) *option->choice = option->option_number;
-  AfterClick();
-  return {};
-}
-
-EventError Page::EditField(int id, std::string_view text) {
-  Control* field = nullptr;
-  EventError error = Usable(id, ControlKind::kTextField, &field);
-  if (!error.empty()) return error;
-  field->field = Pad(text, field->width);
-  return {};
-}
-
-EventError Page::LeaveControl(int id) {
-  Control* control = nullptr;
-  EventError error = Usable(id, &control);
-  if (!error.empty()) return error;
-  if (control->tmpl->kind == ControlKind::kTextField && control->bound != nullptr) {
-    *control->bound = control->field;
-  }
-  if (!ended_) EvaluateRules();
-  return {};
-}
-
-EventError Page::ClickItem(int id, std::size_t pos) {
-  Control* box = nullptr;
-  EventError error = Usable(id, ControlKind::kListBox, &box);
-  if (!error.empty()) return error;
-  if (pos == 0 || pos > box->items.Len()) {
-    return "list box " + std::to_string(id) + " has no item " + std::to_string(pos);
-  }
-  box->selected.resize(box->items.Len(), false);
-  box->selected[pos - 1] = !box->selected[pos - 1];
-  RunChange(id);
-  return {};
-}
-
-EventError Page::PickEntry(int id, std::size_t pos) {
-  Control* combo = nullptr;
-  EventError error = Usable(id, ControlKind::kComboBox, &combo);
-  if (!error.empty()) return error;
-  if (pos == 0 || pos > combo->items.Len()) {
-    return "combo box " + std::to_string(id) + " has no entry " + std::to_string(pos);
-  }
-  const int picked = static_cast<int>(pos);
-  if (combo->position == nullptr || *combo->position == picked) return {};
-  *combo->position = picked;
-  RunCallback(combo->on_change);
-  return {};
-}
-
-void Page::Escape() {
-  End();
-}
-
 // --- lookup ---------------------------------------------------------------------------------
 
 const Control* Page::Find(int id) const {
@@ -375,32 +288,6 @@ const Control& Page::Expect(int id, ControlKind kind) const {
     Fault(*template_, id, std::string("is not ") + KindName(kind));
   }
   return *control;
-}
-
-EventError Page::Usable(int id, Control** out) {
-  if (ended_) return "page " + template_->key + " has ended";
-  Control* control = Get(id);
-  const std::string name = "control " + std::to_string(id);
-  if (control == nullptr) return name + " is not on page " + template_->key;
-  if (!control->enabled) return name + " of page " + template_->key + " is disabled";
-  *out = control;
-  return {};
-}
-
-EventError Page::Usable(int id, ControlKind kind, Control** out) {
-  EventError error = Usable(id, out);
-  if (error.empty() && (*out)->tmpl->kind != kind) return NotA(**out, KindName(kind));
-  return error;
-}
-
-EventError Page::NotA(const Control& control, const char* kind) {
-  return "control " + std::to_string(control.tmpl->id) + " is " + KindName(control.tmpl->kind) +
-         ", not " + kind;
-}
-
-void Page::AfterClick() {
-  // A click that ended the page (a navigation button) leaves nothing to re-evaluate.
-  if (!ended_) EvaluateRules();
 }
 
 }  // namespace quillet

@@ -43,6 +43,9 @@ struct Control {
 /// Why an event was refused; empty when it was taken.
 using EventError = std::string;
 
+/// The kind of a control with its article, as messages name it ("a check box").
+const char* KindName(ControlKind kind);
+
 class Page {
  public:
   /// Builds a page from template `key` (number or name); `title` replaces the template caption.
@@ -152,6 +155,9 @@ class Page {
   EventError Usable(int id, Control** out);
   EventError Usable(int id, ControlKind kind, Control** out);
   static EventError NotA(const Control& control, const char* kind);
+  // Runs a callback from a copy, so that a callback that re-attaches its own control does not
+  // destroy the function while it runs.
+  static void RunCallback(const Action& callback);
   // Re-evaluates the rules after a click, unless the click ended the page.
   void AfterClick();
 

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The Windows program's own dialogs under Wine on a private X server (run through
-# run_on_xvfb.sh): every page appears and is photographed, Esc ends with status 0, and a whole
-# application wizard driven by real X input (xdotool) writes the same bytes as a replay of the
-# same actions, and as the replay of what it recorded.
+# run_on_xvfb.sh): every page appears and is photographed; every way of finishing a page ends
+# the program (Esc, Cancel, a library's Done, an application's last button); and the wizards
+# driven by real X input (xdotool) write the same bytes as replays of the same actions.
 #
 #   win32_display_test.sh QUILLET_EXE PROBE_EXE EXAMPLES_DIR FIXTURES_DIR SCREENS_DIR
 set -u
 quillet=$1 probe=$2 examples=$3 fixtures=$4 screens=$5
 for tool in wine xdotool import cmp; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "wizard_windows: $tool is missing"; exit 77; }
+  command -v "$tool" >/dev/null 2>&1 || { echo "win32_display_test: $tool is missing"; exit 77; }
 done
 export WINEDEBUG=-all
 # Windows appear at once without a window manager.
@@ -99,6 +99,49 @@ shoot 1546 1541 >/dev/null
 xdotool key Escape
 ended_with 0 "Esc on the library's file page"
 
+# A library wizard finished with Done on its file page, recorded: Done writes the make file and
+# ends the program, and the recorded session replays to the same file.
+fresh_demo library-done
+start library-done --record "$(winepath -w "$work/library.session")"
+await 515 && click 515
+await 4755 && type_into 4755 invoicelib
+click 4758
+click 4766
+click 106
+await 4871 && type_into 4871 InvoiceLib
+click 120
+await 1542
+for item in 2 3 4; do click_item 1542 "$item"; done
+click 1544
+click 1548
+ended_with 0 "Done on the library's file page"
+fresh_demo library-rerun
+(cd "$work/library-rerun" && wine "$quillet" --replay "$(winepath -w "$work/library.session")") ||
+  fail "replay of the recorded library session"
+[ -s "$work/library-done/invoicelib.gc" ] || fail "Done wrote no invoicelib.gc"
+cmp "$work/library-done/invoicelib.gc" "$work/library-rerun/invoicelib.gc" ||
+  fail "the recorded library session replays to another invoicelib.gc"
+
+# Cancel on the initial options page, and on an application's file page: the program ends with
+# status 0 and writes nothing.
+fresh_demo cancel-options
+start cancel-options
+await 515 && click 515
+await 4755 && click 105
+ended_with 0 "Cancel on the initial options page"
+fresh_demo cancel-files
+start cancel-files
+await 515 && click 506 && click 515
+await 4755 && type_into 4755 invoice
+click 106
+await 4871 && click 120
+await 1542 && click 1548
+ended_with 0 "Cancel on the application's file page"
+for dir in cancel-options cancel-files; do
+  diff <(cd "$examples/demo" && find . -type f | sort) <(cd "$work/$dir" && find . -type f | sort) ||
+    fail "Cancel wrote files in $dir"
+done
+
 # The application of the bundled example, recorded, by the actions of examples/demo.session.
 fresh_demo windowed
 start windowed --record "$(winepath -w "$work/recorded.session")"
@@ -143,4 +186,4 @@ cmp "$work/rerun/invoice.bc" "$work/replayed/invoice.bc" ||
 echo "recorded session:"
 cat "$work/recorded.session"
 [ "$failures" -eq 0 ] || exit 1
-echo "wizard_windows: every page shown, the windowed wizard writes what its replay writes"
+echo "win32_display_test: every page shown and finished, the windowed wizard writes what its replay writes"

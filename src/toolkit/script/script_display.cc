@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/text.h"
+#include "toolkit/messages.h"
 #include "toolkit/page.h"
 
 namespace quillet {
@@ -74,18 +75,24 @@ ScriptDisplay::ScriptDisplay(std::string text, std::ostream& err, EntryPathFn en
     : text_(std::move(text)), reader_(text_), err_(err), entry_path_(std::move(entry_path)) {}
 
 void ScriptDisplay::Run(Page& page) {
-  frames_.push_back({page.Template().key, std::nullopt});
-  const std::size_t depth = frames_.size();
-  page.RunInit();
-  while (!page.Ended()) {
-    // The frame keeps its own copy for the chain of calls: a page opened by this action
-    // adds a frame, which may move the frames.
-    const ScriptAction action = NextAction("page " + page.Template().key + " is still open");
-    frames_[depth - 1].action = action;
-    Perform(page, action);
+  const std::size_t depth = stack_.Open(page, feed_);
+  InputDispatch& input = stack_.At(depth);
+  try {
+    input.SetSource("while it is built");
+    page.RunInit();
+    input.SetSource({});
+    while (!page.Ended()) {
+      const ScriptAction action = NextAction("page " + page.Template().key + " is still open");
+      input.SetSource("line " + std::to_string(action.line) + ": " + ActionText(action));
+      Perform(input, action);
+      input.SetSource({});
+    }
+  } catch (...) {
+    stack_.KeepFaultChain();
+    stack_.CloseFrom(depth);
+    throw;
   }
-  // Frames are dropped only on a normal return, so that a fault still finds its chain.
-  frames_.pop_back();
+  stack_.CloseFrom(depth);
 }
 
 std::string ScriptDisplay::ChooseFolder(Page&, const std::string&) {
@@ -97,7 +104,7 @@ std::string ScriptDisplay::ChooseFolder(Page&, const std::string&) {
 }
 
 void ScriptDisplay::ReportWriteFailure(const FileResult& failure) {
-  err_ << "Could not write " << failure.path << ": " << failure.reason << '\n';
+  err_ << WriteFailureText(failure) << '\n';
 }
 
 void ScriptDisplay::ShowNotice(const std::string& text) {
@@ -106,8 +113,8 @@ void ScriptDisplay::ShowNotice(const std::string& text) {
 }
 
 void ScriptDisplay::ReportFault(const std::string& description, const std::string& calls) {
-  err_ << "quillet: unexpected fault: " << description << '\n';
-  if (!calls.empty()) err_ << "Chain of calls, outermost first:\n" << calls;
+  err_ << FaultLine(description) << '\n';
+  if (!calls.empty()) err_ << kCallChainHeading << '\n' << calls;
 }
 
 void ScriptDisplay::Finish() {
@@ -116,20 +123,6 @@ void ScriptDisplay::Finish() {
   if (reader_.Next(left_over, error)) {
     Fail(left_over, "no page is open for this line: the wizard has ended");
   }
-}
-
-std::string ScriptDisplay::CallChain() const {
-  std::string chain;
-  for (const Frame& frame : frames_) {
-    chain += "  page " + frame.page;
-    if (frame.action) {
-      chain += ", line " + std::to_string(frame.action->line) + ": " + ActionText(*frame.action);
-    } else {
-      chain += ", while it is built";
-    }
-    chain += '\n';
-  }
-  return chain;
 }
 
 ScriptAction ScriptDisplay::NextAction(const std::string& waiting_for) {
@@ -142,7 +135,8 @@ ScriptAction ScriptDisplay::NextAction(const std::string& waiting_for) {
   throw ReplayError(std::max(reader_.LinesRead(), 1), "the script ended while " + waiting_for);
 }
 
-void ScriptDisplay::Perform(Page& page, const ScriptAction& action) {
+void ScriptDisplay::Perform(InputDispatch& input, const ScriptAction& action) {
+  const Page& page = input.page();
   EventError error;
   switch (action.verb) {
     case ScriptVerb::kPage: {
@@ -153,36 +147,38 @@ void ScriptDisplay::Perform(Page& page, const ScriptAction& action) {
       break;
     }
     case ScriptVerb::kClick:
-      error = page.Click(ArgId(action));
+      error = input.Perform(Operation::kClick, ArgId(action));
       break;
     case ScriptVerb::kCheck:
-      error = page.Toggle(ArgId(action));
+      error = input.Perform(Operation::kToggle, ArgId(action));
       break;
     case ScriptVerb::kOption:
-      error = page.ChooseOption(ArgId(action));
+      error = input.Perform(Operation::kChooseOption, ArgId(action));
       break;
     case ScriptVerb::kType:
-      error = page.EditField(ArgId(action), action.args[1].text);
-      if (error.empty()) error = page.LeaveControl(ArgId(action));
+      error = input.Perform(Operation::kEditField, ArgId(action), 0, action.args[1].text);
+      if (error.empty()) error = input.Perform(Operation::kLeaveControl, ArgId(action));
       break;
     case ScriptVerb::kSelect:
       for (std::size_t i = 1; i < action.args.size() && error.empty(); ++i) {
         const ScriptToken& item = action.args[i];
         const auto pos = FindItem(page, ArgId(action), item, ControlKind::kListBox);
-        error = pos ? page.ClickItem(ArgId(action), *pos) : NotInBox(item, "list box", action);
+        error = pos ? input.Perform(Operation::kClickItem, ArgId(action), *pos)
+                    : NotInBox(item, "list box", action);
       }
       break;
     case ScriptVerb::kPick: {
       const ScriptToken& entry = action.args[1];
       const auto pos = FindItem(page, ArgId(action), entry, ControlKind::kComboBox);
-      error = pos ? page.PickEntry(ArgId(action), *pos) : NotInBox(entry, "combo box", action);
+      error = pos ? input.Perform(Operation::kPickEntry, ArgId(action), *pos)
+                  : NotInBox(entry, "combo box", action);
       break;
     }
     case ScriptVerb::kFolder:
       error = "no folder chooser is open";
       break;
     case ScriptVerb::kEsc:
-      page.Escape();
+      error = input.Perform(Operation::kEscape, 0);
       break;
   }
   if (!error.empty()) Fail(action, error);

@@ -8,10 +8,12 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "resources/templates.h"
 #include "toolkit/display.h"
+#include "toolkit/event_feed.h"
+#include "toolkit/input_dispatch.h"
+#include "toolkit/page_stack.h"
 #include "toolkit/script/session_script.h"
 
 namespace quillet {
@@ -52,24 +54,18 @@ class ScriptDisplay : public Display {
   void ShowProgress(const std::string&) override {}
   /// Nothing was shown.
   void EndProgress() override {}
-  /// Prints the fault's description and the chain of calls.
+  /// Prints the fault's line ("quillet: unexpected fault: ...") and the chain of calls.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
   /// Called once the wizard has ended: a line left over (no page open for it) throws ReplayError.
   void Finish();
-  /// The pages running now, outermost first, each with the script line it is performing;
-  /// after a fault, the chain as it was when the fault arose.
-  std::string CallChain() const;
+  /// The chain of calls when the last fault left a page, innermost first, each page with the
+  /// script line it was performing; empty when no fault has happened.
+  const std::string& FaultChain() const { return stack_.FaultChain(); }
 
  private:
-  // A page being shown and the action it performs now (none while it is being built).
-  struct Frame {
-    std::string page;
-    std::optional<ScriptAction> action;
-  };
-
   ScriptAction NextAction(const std::string& waiting_for);
-  void Perform(Page& page, const ScriptAction& action);
+  void Perform(InputDispatch& input, const ScriptAction& action);
   // Position of `item` (#N, its text, or a list box entry's path) in box `id`; nothing if absent.
   std::optional<std::size_t> FindItem(const Page& page, int id, const ScriptToken& item,
                                       ControlKind kind) const;
@@ -79,7 +75,8 @@ class ScriptDisplay : public Display {
   ScriptReader reader_;
   std::ostream& err_;
   EntryPathFn entry_path_;
-  std::vector<Frame> frames_;
+  DirectFeed feed_;
+  PageStack stack_;
 };
 
 }  // namespace quillet

@@ -6,30 +6,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "toolkit/mnemonic.h"
 #include "toolkit/term/page_layout.h"
 
 namespace quillet {
-namespace {
 
-bool TakesFocus(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kPushButton:
-    case ControlKind::kPictureButton:
-    case ControlKind::kCheckBox:
-    case ControlKind::kOption:
-    case ControlKind::kTextField:
-    case ControlKind::kListBox:
-    case ControlKind::kComboBox:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
-PageView::PageView(Page& page, EventFeed& feed) : page_(page), feed_(feed) {
-  const std::vector<Control>& controls = page.Controls();
+PageView::PageView(InputDispatch& input) : page_(input.page()), input_(input) {
+  const std::vector<Control>& controls = page_.Controls();
   slots_.resize(controls.size());
   for (std::size_t i = 0; i < controls.size(); ++i) {
     slots_[i].index = i;
@@ -114,9 +97,7 @@ void PageView::FocusOn(std::size_t slot) {
     Slot& left = slots_[focus_];
     left.open = false;
     const Control& control = ControlOf(left);
-    if (control.attached && control.tmpl->id >= 0 && control.enabled) {
-      feed_.LeaveControl(page_, control.tmpl->id);
-    }
+    if (control.enabled) Feed({ControlInput::Kind::kLeave, control.tmpl->id});
   }
   focus_ = slot;
   has_focus_ = true;

@@ -1,13 +1,13 @@
 // One page on the terminal: its controls placed in cells, the focus, and what each control
 // shows beyond the model (a field's caret, a list's caret and first row, an open drop-down
-// list). Keys and mouse presses become page events through an EventFeed; after each the view
-// draws what the model holds. The view decides nothing itself.
+// list). Keys and mouse presses become the page's input, handed to its input dispatcher;
+// after each the view draws what the model holds. The view decides nothing itself.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
-#include "toolkit/event_feed.h"
+#include "toolkit/input_dispatch.h"
 #include "toolkit/page.h"
 #include "toolkit/term/bmp_image.h"
 #include "toolkit/term/geometry.h"
@@ -17,8 +17,8 @@ namespace quillet {
 
 class PageView {
  public:
-  /// A view of `page` feeding its input through `feed`; lays it out for the screen now.
-  PageView(Page& page, EventFeed& feed);
+  /// A view of the page of `input`, handing it the user's input; lays it out for the screen now.
+  explicit PageView(InputDispatch& input);
 
   /// Lays the page out again for the screen's present size.
   void Layout();
@@ -61,9 +61,12 @@ class PageView {
   void TakeList(Slot& slot, const Key& key);
   void TakeCombo(Slot& slot, const Key& key);
   void TakeOption(Slot& slot, const Key& key);
-  void TakeMouse(const Key& key);
   bool TakeMnemonic(char letter);
   void Press(Slot& slot);
+  void Feed(ControlInput input);
+
+  // Mouse presses (page_view_mouse.cc).
+  void TakeMouse(const Key& key);
   void EditField(Slot& slot, std::string text, std::size_t caret);
   void MoveListCaret(Slot& slot, long target);
 
@@ -84,7 +87,7 @@ class PageView {
   int ListRows(const Slot& slot) const;
 
   Page& page_;
-  EventFeed& feed_;
+  InputDispatch& input_;
   std::vector<Slot> slots_;
   std::size_t focus_ = 0;  // index into slots_
   bool has_focus_ = false;

@@ -1,7 +1,7 @@
 // One page on the terminal: keys and mouse presses turned into page events.
 #include <algorithm>
 
-#include "toolkit/shown_text.h"
+#include "toolkit/mnemonic.h"
 #include "toolkit/term/cell_text.h"
 #include "toolkit/term/page_view.h"
 
@@ -9,6 +9,7 @@ namespace quillet {
 namespace {
 
 using Kind = Key::Kind;
+using Input = ControlInput::Kind;
 
 // The byte position of the glyph before `caret` in `text`.
 std::size_t GlyphBefore(const std::string& text, std::size_t caret) {
@@ -45,7 +46,7 @@ void PageView::Take(const Key& key) {
         slots_[focus_].open = false;  // Esc first closes an open drop-down list
         return;
       }
-      feed_.Escape(page_);
+      Feed({Input::kEscape});
       return;
     default:
       break;
@@ -107,23 +108,14 @@ void PageView::TakeFocused(const Key& key) {
 }
 
 void PageView::Press(Slot& slot) {
-  const Control& control = ControlOf(slot);
-  const int id = control.tmpl->id;
-  switch (control.tmpl->kind) {
-    case ControlKind::kPushButton:
-    case ControlKind::kPictureButton:
-      feed_.Click(page_, id);
-      break;
-    case ControlKind::kCheckBox:
-      feed_.Toggle(page_, id);
-      break;
-    case ControlKind::kOption:
-      feed_.ChooseOption(page_, id);
-      break;
-    default:
-      return;
-  }
+  // The input dispatcher makes the press a click, a toggle or a choice, as the control's kind is.
+  Feed({Input::kPress, IdOf(slot)});
   AfterEvent();
+}
+
+void PageView::Feed(ControlInput input) {
+  // Input the page refuses (a control it has just disabled) is dropped.
+  input_.Take(input);
 }
 
 void PageView::TakeOption(Slot& slot, const Key& key) {
@@ -164,8 +156,7 @@ void PageView::TakeOption(Slot& slot, const Key& key) {
 }
 
 void PageView::EditField(Slot& slot, std::string text, std::size_t caret) {
-  const int id = IdOf(slot);
-  if (!feed_.EditField(page_, id, text).empty()) return;
+  if (!input_.Take({Input::kEdit, IdOf(slot), 0, std::move(text)}).empty()) return;
   // The model cuts or pads the text to the field's width.
   slot.caret = std::min(caret, ControlOf(slot).field.size());
 }
@@ -267,7 +258,7 @@ void PageView::TakeList(Slot& slot, const Key& key) {
     case Kind::kChar:
       // Space toggles the item at the caret, as a click on it does.
       if (key.text == " " && slot.caret < ControlOf(slot).items.Len()) {
-        feed_.ClickItem(page_, IdOf(slot), slot.caret + 1);
+        Feed({Input::kItem, IdOf(slot), slot.caret + 1});
         AfterEvent();
       }
       return;
@@ -295,7 +286,7 @@ void PageView::TakeCombo(Slot& slot, const Key& key) {
       std::size_t pick = none ? 0 : shown;
       if (!none)
         pick = key.kind == Kind::kDown ? std::min(pick + 1, count - 1) : pick == 0 ? 0 : pick - 1;
-      feed_.PickEntry(page_, IdOf(slot), pick + 1);
+      Feed({Input::kPick, IdOf(slot), pick + 1});
       AfterEvent();
     }
     return;
@@ -324,7 +315,7 @@ void PageView::TakeCombo(Slot& slot, const Key& key) {
     case Kind::kEnter:
     case Kind::kOpen:
       slot.open = false;
-      feed_.PickEntry(page_, IdOf(slot), slot.caret + 1);
+      Feed({Input::kPick, IdOf(slot), slot.caret + 1});
       AfterEvent();
       return;
     default:
@@ -333,106 +324,13 @@ void PageView::TakeCombo(Slot& slot, const Key& key) {
 }
 
 bool PageView::TakeMnemonic(char letter) {
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const Control& control = ControlOf(slots_[i]);
-    if (!control.enabled || MnemonicOf(control.text) != letter) continue;
-    switch (control.tmpl->kind) {
-      case ControlKind::kPushButton:
-      case ControlKind::kPictureButton:
-      case ControlKind::kCheckBox:
-      case ControlKind::kOption:
-        FocusOn(i);
-        if (page_.Ended() || focus_ != i) return true;
-        Press(slots_[i]);
-        return true;
-      case ControlKind::kStatic:
-      case ControlKind::kGroupBox:
-        // A label's letter takes the focus to the control after it.
-        for (std::size_t next = i + 1; next < slots_.size(); ++next) {
-          if (TabStop(next)) {
-            FocusOn(next);
-            return true;
-          }
-        }
-        return false;
-      default:
-        return false;
-    }
-  }
-  return false;
-}
-
-void PageView::TakeMouse(const Key& key) {
-  // An open drop-down list lies over the page and takes the press first.
-  if (has_focus_ && slots_[focus_].open) {
-    Slot& combo = slots_[focus_];
-    const CellRect list = ComboListRect(combo);
-    if (list.Contains(key.row, key.col) && key.wheel == 0) {
-      const std::size_t entry = combo.first + static_cast<std::size_t>(key.row - list.row);
-      combo.open = false;
-      if (entry < ControlOf(combo).items.Len()) {
-        feed_.PickEntry(page_, IdOf(combo), entry + 1);
-        AfterEvent();
-      }
-      return;
-    }
-    combo.open = false;
-  }
-  // The innermost control under the press: a control inside a group box, not the box.
-  std::size_t hit = slots_.size();
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    if (!slots_[i].rect.Contains(key.row, key.col)) continue;
-    if (!Focusable(i)) continue;
-    hit = i;
-  }
-  if (hit == slots_.size()) return;
-  Slot& slot = slots_[hit];
-  const ControlKind kind = ControlOf(slot).tmpl->kind;
-  if (key.wheel != 0) {
-    if (kind == ControlKind::kListBox)
-      MoveListCaret(slot, static_cast<long>(slot.caret) + 3L * key.wheel);
-    return;
-  }
-  FocusOn(hit);
-  if (page_.Ended() || focus_ != hit) return;
-  switch (kind) {
-    case ControlKind::kListBox: {
-      const std::size_t item = slot.first + static_cast<std::size_t>(key.row - slot.rect.row);
-      if (item < ControlOf(slot).items.Len()) {
-        slot.caret = item;
-        feed_.ClickItem(page_, IdOf(slot), item + 1);
-        AfterEvent();
-      }
-      return;
-    }
-    case ControlKind::kComboBox:
-      slot.open = ControlOf(slot).items.Len() > 0;
-      if (slot.open) {
-        const int position = ControlOf(slot).position ? *ControlOf(slot).position : 0;
-        slot.caret = position > 0 ? static_cast<std::size_t>(position) - 1 : 0;
-      }
-      return;
-    case ControlKind::kTextField: {
-      // The caret goes to the glyph pressed.
-      const std::string& field = ControlOf(slot).field;
-      int cell = 0;
-      const int wanted = key.col - slot.rect.col;
-      std::size_t glyph = 0;
-      slot.caret = field.size();
-      for (const Glyph& shown : Glyphs(field)) {
-        if (glyph++ < slot.first) continue;
-        if (cell + shown.cells > wanted) {
-          slot.caret = shown.byte;
-          break;
-        }
-        cell += shown.cells;
-      }
-      return;
-    }
-    default:
-      Press(slot);
-      return;
-  }
+  const std::optional<MnemonicTarget> target =
+      FindMnemonicTarget(page_, letter, [this](std::size_t index) { return TabStop(index); });
+  if (!target) return false;
+  // The focus goes first, so that the control left writes its field back.
+  FocusOn(target->index);
+  if (target->press && !page_.Ended() && focus_ == target->index) Press(slots_[target->index]);
+  return true;
 }
 
 }  // namespace quillet

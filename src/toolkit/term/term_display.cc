@@ -1,6 +1,7 @@
 // The terminal display.
 #include "toolkit/term/term_display.h"
 
+#include "toolkit/messages.h"
 #include "toolkit/page.h"
 #include "toolkit/term/folder_chooser.h"
 #include "toolkit/term/message_box.h"
@@ -9,60 +10,51 @@
 namespace quillet {
 
 void TermDisplay::Run(Page& page) {
-  page.RunInit();
-  if (page.Ended()) return;
-  PageView view(page, feed_);
-  const std::size_t depth = frames_.size();
-  frames_.push_back({&page, &view});
-  ++pages_run_;
-  feed_.PageTakesInput(page);
+  const std::size_t depth = stack_.Open(page, feed_);
+  views_.resize(depth + 1, nullptr);
   try {
-    while (!page.Ended()) {
-      erase();
-      DrawPages(false);
-      refresh();
-      const Key key = screen_.Read();
-      if (key.kind == Key::Kind::kResize) {
-        DrawPages(true);
-        continue;
-      }
-      const std::size_t pages_before = pages_run_;
-      view.Take(key);
-      // A page opened over this one has closed: this one takes input again.
-      if (!page.Ended() && pages_run_ != pages_before) feed_.PageTakesInput(page);
-    }
+    page.RunInit();
+    if (!page.Ended()) ShowView(page, depth);
   } catch (...) {
-    if (fault_chain_.empty()) fault_chain_ = CallChain();
-    frames_.resize(depth);
+    stack_.KeepFaultChain();
+    views_.resize(depth);
+    stack_.CloseFrom(depth);
     throw;
   }
-  frames_.resize(depth);
+  views_.resize(depth);
+  stack_.CloseFrom(depth);
+}
+
+void TermDisplay::ShowView(Page& page, std::size_t depth) {
+  PageView view(stack_.At(depth));
+  views_[depth] = &view;
+  feed_.PageTakesInput(page);
+  while (!page.Ended()) {
+    erase();
+    DrawPages(false);
+    refresh();
+    const Key key = screen_.Read();
+    if (key.kind == Key::Kind::kResize) {
+      DrawPages(true);
+      continue;
+    }
+    const std::size_t opened_before = stack_.Opened();
+    view.Take(key);
+    // A page opened over this one has closed: this one takes input again.
+    if (!page.Ended() && stack_.Opened() != opened_before) feed_.PageTakesInput(page);
+  }
 }
 
 void TermDisplay::DrawPages(bool relayout) {
   // Pages bottom to top; the top one that has not ended takes the keys.
-  std::size_t top = frames_.size();
-  for (std::size_t i = frames_.size(); i-- > 0;) {
-    if (!frames_[i].page->Ended()) {
-      top = i;
-      break;
-    }
+  const std::size_t top = stack_.TopOpen();
+  for (std::size_t depth = 0; depth < views_.size(); ++depth) {
+    PageView* view = views_[depth];
+    if (view == nullptr) continue;
+    if (relayout) view->Layout();
+    if (stack_.At(depth).page().Ended()) continue;
+    view->Draw(depth == top);
   }
-  for (std::size_t i = 0; i < frames_.size(); ++i) {
-    if (relayout) frames_[i].view->Layout();
-    if (frames_[i].page->Ended()) continue;
-    frames_[i].view->Draw(i == top);
-  }
-}
-
-std::string TermDisplay::CallChain() const {
-  std::string chain;
-  for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
-    chain += "page " + frame->page->Template().key;
-    if (!frame->page->Title().empty()) chain += " \"" + frame->page->Title() + "\"";
-    chain += "\n";
-  }
-  return chain;
 }
 
 std::string TermDisplay::ChooseFolder(Page&, const std::string& title) {
@@ -73,17 +65,17 @@ std::string TermDisplay::ChooseFolder(Page&, const std::string& title) {
 }
 
 void TermDisplay::ReportWriteFailure(const FileResult& failure) {
-  ShowMessageBox(screen_, "Quillet", "Could not write " + failure.path + ": " + failure.reason,
+  ShowMessageBox(screen_, kMessageTitle, WriteFailureText(failure),
                  [this](bool relayout) { DrawPages(relayout); });
 }
 
 void TermDisplay::ShowNotice(const std::string& text) {
-  ShowMessageBox(screen_, "Quillet", text, [this](bool relayout) { DrawPages(relayout); });
+  ShowMessageBox(screen_, kMessageTitle, text, [this](bool relayout) { DrawPages(relayout); });
 }
 
 void TermDisplay::ShowProgress(const std::string& text) {
   progress_shown_ = true;
-  ShowProgressBox("Quillet", text, [this](bool relayout) { DrawPages(relayout); });
+  ShowProgressBox(kMessageTitle, text, [this](bool relayout) { DrawPages(relayout); });
 }
 
 void TermDisplay::EndProgress() {
@@ -95,9 +87,7 @@ void TermDisplay::EndProgress() {
 }
 
 void TermDisplay::ReportFault(const std::string& description, const std::string& calls) {
-  std::string text = "An unexpected fault ended the wizard: " + description;
-  if (!calls.empty()) text += "\n\nChain of pages, innermost first:\n" + calls;
-  ShowMessageBox(screen_, "Quillet: fault", text, {});
+  ShowMessageBox(screen_, kFaultTitle, FaultReportText(description, calls), {});
 }
 
 }  // namespace quillet

@@ -9,6 +9,7 @@
 
 #include "toolkit/display.h"
 #include "toolkit/event_feed.h"
+#include "toolkit/page_stack.h"
 #include "toolkit/term/screen.h"
 
 namespace quillet {
@@ -35,22 +36,18 @@ class TermDisplay : public Display {
   /// A message box with the fault and the chain of calls; returns once the user has read it.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
-  /// The chain of pages when the last fault left a page, innermost first; empty when none.
-  const std::string& FaultChain() const { return fault_chain_; }
+  /// The chain of pages and the events being handled when the last fault left a page,
+  /// innermost first; empty when no fault has happened.
+  const std::string& FaultChain() const { return stack_.FaultChain(); }
 
  private:
-  struct Frame {
-    Page* page = nullptr;
-    PageView* view = nullptr;
-  };
+  void ShowView(Page& page, std::size_t depth);
   void DrawPages(bool relayout);
-  std::string CallChain() const;
 
   TerminalScreen& screen_;
   EventFeed& feed_;
-  std::vector<Frame> frames_;
-  std::size_t pages_run_ = 0;
-  std::string fault_chain_;
+  PageStack stack_;
+  std::vector<PageView*> views_;  // each page's view by its depth; null until it is made
   bool progress_shown_ = false;
 };
 

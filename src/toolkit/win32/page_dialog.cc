@@ -141,7 +141,8 @@ void PageDialog::Command(int id, int code, HWND from) {
   if (index < 0 || syncing_) return;
   const Control& control = page_.Controls()[static_cast<std::size_t>(index)];
   const ControlKind kind = control.tmpl->kind;
-  const bool leaves = code == BN_KILLFOCUS || (kind == ControlKind::kTextField && code == EN_KILLFOCUS) ||
+  const bool leaves = code == BN_KILLFOCUS ||
+                      (kind == ControlKind::kTextField && code == EN_KILLFOCUS) ||
                       (kind == ControlKind::kListBox && code == LBN_KILLFOCUS) ||
                       (kind == ControlKind::kComboBox && code == CBN_KILLFOCUS);
   if (leaves) {
@@ -151,13 +152,9 @@ void PageDialog::Command(int id, int code, HWND from) {
   switch (kind) {
     case ControlKind::kPushButton:
     case ControlKind::kPictureButton:
-      if (code == BN_CLICKED) Input({Kind::kClick, id});
-      break;
     case ControlKind::kCheckBox:
-      if (code == BN_CLICKED) Input({Kind::kToggle, id});
-      break;
     case ControlKind::kOption:
-      if (code == BN_CLICKED) Input({Kind::kOption, id});
+      if (code == BN_CLICKED) Input({Kind::kPress, id});
       break;
     case ControlKind::kTextField:
       if (code == EN_CHANGE) Input({Kind::kEdit, id, 0, HostBytes(WindowText(from))});
@@ -263,8 +260,8 @@ void PageDialog::SyncList(Slot& slot, const Control& control) {
     slot.selected.assign(count, false);
     slot.filled = true;
   }
-  const std::size_t on = static_cast<std::size_t>(
-      std::count(control.selected.begin(), control.selected.end(), true));
+  const std::size_t on =
+      static_cast<std::size_t>(std::count(control.selected.begin(), control.selected.end(), true));
   if (count > 0 && (on == count || on == 0) && slot.selected != control.selected) {
     // All or none at once: one message, not one per item.
     SendMessageW(slot.window, LB_SETSEL, on == count ? TRUE : FALSE, static_cast<LPARAM>(-1));

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "toolkit/messages.h"
 #include "toolkit/win32/shown_text.h"
 // After windows.h, which it needs.
 #include <shlobj.h>
@@ -19,39 +20,50 @@ int CALLBACK FolderChooserEvent(HWND window, UINT message, LPARAM, LPARAM data) 
 }  // namespace
 
 void Win32Display::Run(Page& page) {
-  page.RunInit();
-  if (page.Ended()) return;
+  const std::size_t depth = stack_.Open(page, feed_);
+  dialogs_.resize(depth + 1, nullptr);
+  try {
+    page.RunInit();
+    if (!page.Ended()) ShowDialog(page, depth);
+  } catch (...) {
+    stack_.KeepFaultChain();
+    dialogs_.resize(depth);
+    stack_.CloseFrom(depth);
+    throw;
+  }
+  dialogs_.resize(depth);
+  stack_.CloseFrom(depth);
+}
 
+void Win32Display::ShowDialog(Page& page, std::size_t depth) {
   HWND owner = TopWindow();
-  const std::size_t frame = frames_.size();
-  PageDialog dialog(page, owner, [this, &page, frame](const ControlInput& input) {
-    // Faults must not unwind through the system's window procedures: they wait for Run.
+  PageDialog dialog(page, owner, [this, depth](const ControlInput& input) {
+    // Faults must not unwind through the system's window procedures: they wait for Run. The
+    // chain of calls is kept here, while the operation still names itself.
     try {
-      Dispatch(page, input, frame);
+      Dispatch(input, depth);
     } catch (...) {
-      if (fault_chain_.empty()) fault_chain_ = CallChain();
+      stack_.KeepFaultChain();
       if (!fault_) fault_ = std::current_exception();
     }
   });
   if (dialog.Handle() == nullptr)
     throw std::runtime_error("the page " + page.Template().key + " cannot be shown");
   page.SetEndListener([&dialog] { dialog.Hide(); });
-  Frame opened;
-  opened.page = &page;
-  opened.dialog = &dialog;
-  frames_.push_back(std::move(opened));
-  ++pages_run_;
+  dialogs_[depth] = &dialog;
   if (owner != nullptr) EnableWindow(owner, FALSE);
   dialog.Show();
   feed_.PageTakesInput(page);
 
+  // The page's own message loop: it runs until the page has ended, whichever loop (this one, a
+  // message box's or the folder chooser's) handled the message that ended it.
   MSG message{};
   while (!page.Ended() && !fault_) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
       // The session is ending (WM_QUIT): the page ends as with Esc.
       if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
-      feed_.Escape(page);
+      stack_.At(depth).Perform(Operation::kEscape, 0);
       break;
     }
     if (!IsDialogMessageW(dialog.Handle(), &message)) {
@@ -59,7 +71,7 @@ void Win32Display::Run(Page& page) {
       DispatchMessageW(&message);
     }
   }
-  frames_.resize(frame);
+  dialogs_[depth] = nullptr;
   if (owner != nullptr) {
     EnableWindow(owner, TRUE);
     SetForegroundWindow(owner);
@@ -72,86 +84,37 @@ void Win32Display::Run(Page& page) {
   }
 }
 
-void Win32Display::Dispatch(Page& page, const ControlInput& input, std::size_t frame) {
-  using Kind = ControlInput::Kind;
-  if (frame >= frames_.size() || page.Ended()) return;
-  // A field typed into writes its value back before anything else happens on the page, so
-  // that a button's action always sees what the user typed.
-  const int dirty = frames_[frame].dirty_field;
-  if (dirty >= 0 && input.kind != Kind::kEdit &&
-      !(input.kind == Kind::kLeave && input.id == dirty)) {
-    frames_[frame].dirty_field = -1;
-    feed_.LeaveControl(page, dirty);
-    if (page.Ended()) return;
-  }
-  const std::size_t pages_before = pages_run_;
-  Feed(page, input, frame);
-  if (page.Ended() || frame >= frames_.size()) return;
-  if (pages_run_ != pages_before) {
-    // A page opened over this one has closed: this one takes input again.
-    feed_.PageTakesInput(page);
-  }
-  frames_[frame].dialog->Sync();
-}
-
-void Win32Display::Feed(Page& page, const ControlInput& input, std::size_t frame) {
-  using Kind = ControlInput::Kind;
-  frames_[frame].event = DescribeInput(input);
-  // A refused event (a control the model has disabled meanwhile) is dropped, as a click on a
+void Win32Display::Dispatch(const ControlInput& input, std::size_t depth) {
+  // Input for a page that has returned, or has ended while its action still works, is dropped.
+  if (depth >= stack_.Size() || dialogs_[depth] == nullptr) return;
+  InputDispatch& dispatch = stack_.At(depth);
+  Page& page = dispatch.page();
+  if (page.Ended()) return;
+  const std::size_t opened_before = stack_.Opened();
+  // A refused input (a control the model has disabled meanwhile) is dropped, as a click on a
   // disabled control would be.
-  switch (input.kind) {
-    case Kind::kClick:
-      feed_.Click(page, input.id);
-      break;
-    case Kind::kToggle:
-      feed_.Toggle(page, input.id);
-      break;
-    case Kind::kOption:
-      feed_.ChooseOption(page, input.id);
-      break;
-    case Kind::kEdit:
-      if (feed_.EditField(page, input.id, input.text).empty())
-        frames_[frame].dirty_field = input.id;
-      break;
-    case Kind::kLeave:
-      if (input.id == frames_[frame].dirty_field) frames_[frame].dirty_field = -1;
-      feed_.LeaveControl(page, input.id);
-      break;
-    case Kind::kItem:
-      feed_.ClickItem(page, input.id, input.pos);
-      break;
-    case Kind::kPick:
-      feed_.PickEntry(page, input.id, input.pos);
-      break;
-    case Kind::kEscape:
-      feed_.Escape(page);
-      break;
-  }
-  if (frame < frames_.size()) frames_[frame].event.clear();
+  dispatch.Take(input);
+  if (page.Ended() || depth >= stack_.Size() || dialogs_[depth] == nullptr) return;
+  // A page opened over this one has closed: this one takes input again.
+  if (stack_.Opened() != opened_before) feed_.PageTakesInput(page);
+  dialogs_[depth]->Sync();
 }
 
 HWND Win32Display::TopWindow() const {
-  for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
-    if (frame->dialog != nullptr && !frame->page->Ended()) return frame->dialog->Handle();
+  for (std::size_t depth = dialogs_.size(); depth-- > 0;) {
+    if (dialogs_[depth] != nullptr && !stack_.At(depth).page().Ended()) {
+      return dialogs_[depth]->Handle();
+    }
   }
   return nullptr;
 }
 
-std::string Win32Display::CallChain() const {
-  std::string chain;
-  for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
-    chain += "page " + frame->page->Template().key;
-    if (!frame->page->Title().empty()) chain += " \"" + frame->page->Title() + "\"";
-    if (!frame->event.empty()) chain += ": " + frame->event;
-    chain += "\n";
-  }
-  return chain;
-}
-
 std::string Win32Display::ChooseFolder(Page& page, const std::string& title) {
   HWND owner = nullptr;
-  for (const Frame& frame : frames_) {
-    if (frame.page == &page) owner = frame.dialog->Handle();
+  for (std::size_t depth = 0; depth < dialogs_.size(); ++depth) {
+    if (&stack_.At(depth).page() == &page && dialogs_[depth] != nullptr) {
+      owner = dialogs_[depth]->Handle();
+    }
   }
   const std::wstring caption = ShownWide(title);
   BROWSEINFOW browse{};
@@ -171,13 +134,15 @@ std::string Win32Display::ChooseFolder(Page& page, const std::string& title) {
 }
 
 void Win32Display::ReportWriteFailure(const FileResult& failure) {
-  const std::wstring text = ShownWide("Could not write " + failure.path + ": " + failure.reason);
-  MessageBoxW(TopWindow(), text.c_str(), L"Quillet", MB_OK | MB_ICONERROR);
+  const std::wstring text = ShownWide(WriteFailureText(failure));
+  const std::wstring title = ShownWide(kMessageTitle);
+  MessageBoxW(TopWindow(), text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }
 
 void Win32Display::ShowNotice(const std::string& text) {
   const std::wstring shown = ShownWide(text);
-  MessageBoxW(TopWindow(), shown.c_str(), L"Quillet", MB_OK | MB_ICONINFORMATION);
+  const std::wstring title = ShownWide(kMessageTitle);
+  MessageBoxW(TopWindow(), shown.c_str(), title.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 void Win32Display::ShowProgress(const std::string& text) {
@@ -195,9 +160,9 @@ void Win32Display::EndProgress() {
 }
 
 void Win32Display::ReportFault(const std::string& description, const std::string& calls) {
-  const std::wstring text = ShownWide("The wizard stopped on an unexpected error:\n" + description +
-                                      "\n\nChain of calls, innermost first:\n" + calls);
-  MessageBoxW(TopWindow(), text.c_str(), L"Quillet - unexpected error", MB_OK | MB_ICONERROR);
+  const std::wstring text = ShownWide(FaultReportText(description, calls));
+  const std::wstring title = ShownWide(kFaultTitle);
+  MessageBoxW(TopWindow(), text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace quillet

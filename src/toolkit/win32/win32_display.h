@@ -11,6 +11,7 @@
 
 #include "toolkit/display.h"
 #include "toolkit/event_feed.h"
+#include "toolkit/page_stack.h"
 #include "toolkit/win32/page_dialog.h"
 #include "toolkit/win32/progress_window.h"
 
@@ -38,26 +39,17 @@ class Win32Display : public Display {
 
   /// The chain of pages and the events being handled when the last fault left a page,
   /// innermost first; empty when no fault has happened.
-  const std::string& FaultChain() const { return fault_chain_; }
+  const std::string& FaultChain() const { return stack_.FaultChain(); }
 
  private:
-  struct Frame {
-    Page* page = nullptr;
-    PageDialog* dialog = nullptr;
-    std::string event;     // the event being handled, for the fault report
-    int dirty_field = -1;  // a field typed into and not yet left
-  };
-
-  void Dispatch(Page& page, const ControlInput& input, std::size_t frame);
-  void Feed(Page& page, const ControlInput& input, std::size_t frame);
+  void ShowDialog(Page& page, std::size_t depth);
+  void Dispatch(const ControlInput& input, std::size_t depth);
   HWND TopWindow() const;
-  std::string CallChain() const;
 
   EventFeed& feed_;
-  std::vector<Frame> frames_;
-  std::size_t pages_run_ = 0;
-  std::string fault_chain_;
-  std::exception_ptr fault_;  // a fault raised inside a window procedure, rethrown by Run
+  PageStack stack_;
+  std::vector<PageDialog*> dialogs_;  // each page's dialog by its depth; null until it is made
+  std::exception_ptr fault_;          // a fault raised inside a window procedure, rethrown by Run
   std::unique_ptr<ProgressWindow> progress_;  // shown while a long step works
 };
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "toolkit/mnemonic.h"
 #include "toolkit/wx/display_text.h"
 #include "toolkit/wx/list_box_view.h"
 #include "toolkit/wx/page_fonts.h"
@@ -97,7 +98,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
     case ControlKind::kPushButton:
       widget = new wxButton(this, wxID_ANY, wxString(), pos, size);
       widget->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
-        Queue(ControlInput{ControlInput::Kind::kClick, id});
+        Queue(ControlInput{ControlInput::Kind::kPress, id});
       });
       break;
     case ControlKind::kPictureButton:
@@ -106,7 +107,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
       widget = new wxBitmapButton(this, wxID_ANY, ResourceBitmap(control.picture), pos, size,
                                   wxBU_EXACTFIT | wxBORDER_NONE);
       widget->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
-        Queue(ControlInput{ControlInput::Kind::kClick, id});
+        Queue(ControlInput{ControlInput::Kind::kPress, id});
       });
       break;
     case ControlKind::kPicture:
@@ -116,7 +117,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
     case ControlKind::kCheckBox:
       widget = new wxCheckBox(this, wxID_ANY, wxString(), pos, size);
       widget->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) {
-        Queue(ControlInput{ControlInput::Kind::kToggle, id});
+        Queue(ControlInput{ControlInput::Kind::kPress, id});
       });
       break;
     case ControlKind::kOption: {
@@ -136,7 +137,7 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
       widget = new wxRadioButton(this, wxID_ANY, wxString(), pos, size,
                                  starts || first ? wxRB_GROUP : 0);
       widget->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) {
-        Queue(ControlInput{ControlInput::Kind::kOption, id});
+        Queue(ControlInput{ControlInput::Kind::kPress, id});
       });
       break;
     }
@@ -152,7 +153,9 @@ wxWindow* PageWindow::MakeWidget(Slot& slot, const wxRect& rect) {
       widget = new ListBoxView(
           this, rect, tmpl.hscroll,
           [this, index]() -> const Control& { return ControlOf(slots_[index]); },
-          [this, id](std::size_t item) { Queue(ControlInput{ControlInput::Kind::kItem, id, item}); });
+          [this, id](std::size_t item) {
+            Queue(ControlInput{ControlInput::Kind::kItem, id, item});
+          });
       break;
     case ControlKind::kComboBox: {
       // The template's height is the height of the open list; the closed box keeps the
@@ -301,7 +304,7 @@ void PageWindow::QueueEdit(Slot& slot) {
   auto* field = static_cast<wxTextCtrl*>(slot.widget);
   slot.caret = field->GetInsertionPoint();
   Queue(ControlInput{ControlInput::Kind::kEdit, ControlOf(slot).tmpl->id, 0,
-                   FieldBytes(field->GetValue())});
+                     FieldBytes(field->GetValue())});
 }
 
 void PageWindow::OnCharHook(wxKeyEvent& event) {
@@ -331,39 +334,20 @@ void PageWindow::OnCharHook(wxKeyEvent& event) {
 }
 
 bool PageWindow::TakeMnemonic(char letter) {
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const Control& control = ControlOf(slots_[i]);
-    if (!control.enabled || MnemonicOf(control.text) != letter) continue;
-    const int id = control.tmpl->id;
-    switch (control.tmpl->kind) {
-      case ControlKind::kPushButton:
-      case ControlKind::kPictureButton:
-        Queue(ControlInput{ControlInput::Kind::kClick, id});
-        return true;
-      case ControlKind::kCheckBox:
-        slots_[i].widget->SetFocus();
-        Queue(ControlInput{ControlInput::Kind::kToggle, id});
-        return true;
-      case ControlKind::kOption:
-        slots_[i].widget->SetFocus();
-        Queue(ControlInput{ControlInput::Kind::kOption, id});
-        return true;
-      case ControlKind::kStatic:
-      case ControlKind::kGroupBox:
-        // A label's letter takes the focus to the control after it.
-        for (std::size_t next = i + 1; next < slots_.size(); ++next) {
-          wxWindow* widget = slots_[next].widget;
-          if (widget->IsEnabled() && widget->IsFocusable()) {
-            widget->SetFocus();
-            return true;
-          }
-        }
-        return false;
-      default:
-        return false;
-    }
+  const std::optional<MnemonicTarget> target =
+      FindMnemonicTarget(page_, letter, [this](std::size_t index) {
+        const wxWindow* widget = slots_[index].widget;
+        return widget->IsEnabled() && widget->IsFocusable();
+      });
+  if (!target) return false;
+  const Control& control = ControlOf(slots_[target->index]);
+  // A push button is pressed where the focus is; a check box or an option takes it first.
+  const ControlKind kind = control.tmpl->kind;
+  if (!target->press || (kind != ControlKind::kPushButton && kind != ControlKind::kPictureButton)) {
+    slots_[target->index].widget->SetFocus();
   }
-  return false;
+  if (target->press) Queue(ControlInput{ControlInput::Kind::kPress, control.tmpl->id});
+  return true;
 }
 
 void PageWindow::OnClose(wxCloseEvent& event) {

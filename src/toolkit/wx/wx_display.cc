@@ -9,6 +9,7 @@
 
 #include <deque>
 
+#include "toolkit/messages.h"
 #include "toolkit/wx/display_text.h"
 #include "toolkit/wx/fault_dialog.h"
 
@@ -30,9 +31,20 @@ void LetWindowsDraw() {
 }  // namespace
 
 void WxDisplay::Run(Page& page) {
-  page.RunInit();
-  if (page.Ended()) return;
+  const std::size_t depth = stack_.Open(page, feed_);
+  windows_.resize(depth + 1, nullptr);
+  try {
+    page.RunInit();
+    if (!page.Ended()) ShowWindow(page, depth);
+  } catch (...) {
+    stack_.KeepFaultChain();
+    CloseFrame(depth);
+    throw;
+  }
+  CloseFrame(depth);
+}
 
+void WxDisplay::ShowWindow(Page& page, std::size_t depth) {
   wxWindow* parent = TopWindow();
   if (parent != nullptr) parent->Disable();
   wxGUIEventLoop* waiting = nullptr;
@@ -41,143 +53,77 @@ void WxDisplay::Run(Page& page) {
   });
   // A page that ends goes out of sight at once, even while its action still works.
   page.SetEndListener([this, &page] { HideEnded(page); });
-  const std::size_t frame = frames_.size();
-  Frame opened;
-  opened.page = &page;
-  opened.window = window;
-  frames_.push_back(std::move(opened));
-  ++pages_run_;
+  windows_[depth] = window;
   window->CentreOnScreen();
   window->Show();
   window->Raise();
   if (shown_hook_) shown_hook_(page, *window);
   feed_.PageTakesInput(page);
 
-  try {
-    while (!page.Ended()) {
-      std::deque<ControlInput> input = frames_[frame].window->TakeInput();
-      if (input.empty()) {
-        // The page's modal loop: wait until the window has taken some input.
-        wxGUIEventLoop loop;
-        waiting = &loop;
-        loop.Run();
-        waiting = nullptr;
-        continue;
-      }
-      for (const ControlInput& event : input) {
-        const std::size_t pages_before = pages_run_;
-        Dispatch(page, event, frame);
-        if (page.Ended()) break;
-        PageWindow* own = frames_[frame].window;
-        if (pages_run_ != pages_before) {
-          // A page opened over this one has closed: this one takes input again.
-          own->Resume();
-          feed_.PageTakesInput(page);
-        }
-        own->Sync();
-      }
+  InputDispatch& input = stack_.At(depth);
+  while (!page.Ended()) {
+    std::deque<ControlInput> queued = windows_[depth]->TakeInput();
+    if (queued.empty()) {
+      // The page's modal loop: wait until the window has taken some input.
+      wxGUIEventLoop loop;
+      waiting = &loop;
+      loop.Run();
+      waiting = nullptr;
+      continue;
     }
-  } catch (...) {
-    waiting = nullptr;
-    if (fault_chain_.empty()) fault_chain_ = CallChain();
-    CloseFrame(frame);
-    throw;
+    for (const ControlInput& event : queued) {
+      const std::size_t opened_before = stack_.Opened();
+      // A refused input (the control was disabled by an earlier input of the same batch) is
+      // dropped, as a click on a disabled control would be.
+      input.Take(event);
+      if (page.Ended()) break;
+      PageWindow* own = windows_[depth];
+      if (stack_.Opened() != opened_before) {
+        // A page opened over this one has closed: this one takes input again.
+        own->Resume();
+        feed_.PageTakesInput(page);
+      }
+      own->Sync();
+    }
   }
-  CloseFrame(frame);
 }
 
-void WxDisplay::CloseFrame(std::size_t frame) {
-  if (PageWindow* window = frames_[frame].window) window->Release();
-  frames_.resize(frame);
-  if (!frames_.empty() && frames_.back().window != nullptr && !frames_.back().page->Ended()) {
-    frames_.back().window->Enable();
+void WxDisplay::CloseFrame(std::size_t depth) {
+  if (PageWindow* window = windows_[depth]) window->Release();
+  windows_.resize(depth);
+  stack_.CloseFrom(depth);
+  if (!windows_.empty() && windows_.back() != nullptr && !stack_.At(depth - 1).page().Ended()) {
+    windows_.back()->Enable();
   }
 }
 
 void WxDisplay::HideEnded(const Page& page) {
-  for (Frame& frame : frames_) {
-    if (frame.page == &page && frame.window != nullptr) frame.window->Hide();
+  for (std::size_t depth = 0; depth < windows_.size(); ++depth) {
+    if (&stack_.At(depth).page() == &page && windows_[depth] != nullptr) windows_[depth]->Hide();
   }
   LetWindowsDraw();
 }
 
 void WxDisplay::ReleaseEndedWindows() {
-  for (Frame& frame : frames_) {
-    if (frame.window != nullptr && frame.page->Ended()) {
-      frame.window->Release();
-      frame.window = nullptr;
+  for (std::size_t depth = 0; depth < windows_.size(); ++depth) {
+    if (windows_[depth] != nullptr && stack_.At(depth).page().Ended()) {
+      windows_[depth]->Release();
+      windows_[depth] = nullptr;
     }
   }
 }
 
-void WxDisplay::Dispatch(Page& page, const ControlInput& event, std::size_t frame) {
-  using Kind = ControlInput::Kind;
-  frames_[frame].event = DescribeInput(event);
-  // A field typed into writes its value back before anything else happens on the page, so
-  // that a button's action always sees what the user typed.
-  const int dirty = frames_[frame].dirty_field;
-  if (dirty >= 0 && event.kind != Kind::kEdit &&
-      !(event.kind == Kind::kLeave && event.id == dirty)) {
-    frames_[frame].dirty_field = -1;
-    feed_.LeaveControl(page, dirty);
-    if (page.Ended()) return;
-  }
-  // A refused event (the control was disabled by an earlier event of the same batch) is
-  // dropped, as a click on a disabled control would be.
-  switch (event.kind) {
-    case Kind::kClick:
-      feed_.Click(page, event.id);
-      break;
-    case Kind::kToggle:
-      feed_.Toggle(page, event.id);
-      break;
-    case Kind::kOption:
-      feed_.ChooseOption(page, event.id);
-      break;
-    case Kind::kEdit:
-      if (feed_.EditField(page, event.id, event.text).empty()) {
-        frames_[frame].dirty_field = event.id;
-      }
-      break;
-    case Kind::kLeave:
-      if (event.id == frames_[frame].dirty_field) frames_[frame].dirty_field = -1;
-      feed_.LeaveControl(page, event.id);
-      break;
-    case Kind::kItem:
-      feed_.ClickItem(page, event.id, event.pos);
-      break;
-    case Kind::kPick:
-      feed_.PickEntry(page, event.id, event.pos);
-      break;
-    case Kind::kEscape:
-      feed_.Escape(page);
-      break;
-  }
-  if (frame < frames_.size()) frames_[frame].event.clear();
-}
-
 wxWindow* WxDisplay::TopWindow() const {
-  for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
-    if (frame->window != nullptr && !frame->page->Ended()) return frame->window;
+  for (std::size_t depth = windows_.size(); depth-- > 0;) {
+    if (windows_[depth] != nullptr && !stack_.At(depth).page().Ended()) return windows_[depth];
   }
   return nullptr;
 }
 
-std::string WxDisplay::CallChain() const {
-  std::string chain;
-  for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
-    chain += "page " + frame->page->Template().key;
-    if (!frame->page->Title().empty()) chain += " \"" + frame->page->Title() + "\"";
-    if (!frame->event.empty()) chain += ": " + frame->event;
-    chain += "\n";
-  }
-  return chain;
-}
-
 std::string WxDisplay::ChooseFolder(Page& page, const std::string& title) {
   wxWindow* owner = nullptr;
-  for (const Frame& frame : frames_) {
-    if (frame.page == &page) owner = frame.window;
+  for (std::size_t depth = 0; depth < windows_.size(); ++depth) {
+    if (&stack_.At(depth).page() == &page) owner = windows_[depth];
   }
   wxDirDialog chooser(owner, ShownText(title), wxString(),
                       wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
@@ -188,15 +134,14 @@ std::string WxDisplay::ChooseFolder(Page& page, const std::string& title) {
 
 void WxDisplay::ReportWriteFailure(const FileResult& failure) {
   ReleaseEndedWindows();
-  wxMessageDialog report(TopWindow(),
-                         ShownText("Could not write " + failure.path + ": " + failure.reason),
-                         "Quillet", wxOK | wxICON_ERROR);
+  wxMessageDialog report(TopWindow(), ShownText(WriteFailureText(failure)), kMessageTitle,
+                         wxOK | wxICON_ERROR);
   report.ShowModal();
 }
 
 void WxDisplay::ShowNotice(const std::string& text) {
   ReleaseEndedWindows();
-  wxMessageDialog notice(TopWindow(), ShownText(text), "Quillet", wxOK | wxICON_INFORMATION);
+  wxMessageDialog notice(TopWindow(), ShownText(text), kMessageTitle, wxOK | wxICON_INFORMATION);
   notice.ShowModal();
 }
 

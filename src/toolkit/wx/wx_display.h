@@ -11,6 +11,7 @@
 
 #include "toolkit/display.h"
 #include "toolkit/event_feed.h"
+#include "toolkit/page_stack.h"
 #include "toolkit/wx/page_window.h"
 #include "toolkit/wx/progress_window.h"
 
@@ -40,32 +41,23 @@ class WxDisplay : public Display {
 
   /// The chain of pages and the events being handled when the last fault left a page,
   /// innermost first; empty when no fault has happened.
-  const std::string& FaultChain() const { return fault_chain_; }
+  const std::string& FaultChain() const { return stack_.FaultChain(); }
   /// Called with each page's window once it is shown and has taken its first look at the
   /// model (tests use it to inspect or drive the window).
   void SetShownHook(std::function<void(Page&, PageWindow&)> hook) { shown_hook_ = std::move(hook); }
 
  private:
-  struct Frame {
-    Page* page = nullptr;
-    PageWindow* window = nullptr;
-    std::string event;     // the event being handled, for the fault report
-    int dirty_field = -1;  // a field typed into and not yet left
-  };
-
+  void ShowWindow(Page& page, std::size_t depth);
   void HideEnded(const Page& page);
   void ReleaseEndedWindows();
-  void CloseFrame(std::size_t frame);
-  void Dispatch(Page& page, const ControlInput& event, std::size_t frame);
+  void CloseFrame(std::size_t depth);
   wxWindow* TopWindow() const;
-  std::string CallChain() const;
 
   EventFeed& feed_;
   ProgressWindow* progress_ = nullptr;  // shown while a long step works
-  std::vector<Frame> frames_;
+  PageStack stack_;
+  std::vector<PageWindow*> windows_;  // each page's window by its depth; null once released
   std::function<void(Page&, PageWindow&)> shown_hook_;
-  std::size_t pages_run_ = 0;
-  std::string fault_chain_;
 };
 
 }  // namespace quillet
