@@ -4,9 +4,12 @@
 // picks the terminal; `--record FILE` writes the user's actions down as a session script;
 // `--replay FILE` runs the wizard on such a script without any window.
 //
+// `--replay FILE --check` writes nothing and shows, as a unified diff, what the run would change.
+//
 // Exit status: 0 when the wizard ended normally (Cancel and Esc included), 1 when a file
-// could not be written, 2 for a command-line or replay error or a current directory that
-// cannot be used (nothing is written then), 3 for an unexpected fault.
+// could not be written (with --check: when a file would change), 2 for a command-line or
+// replay error or a current directory that cannot be used (nothing is written then), 3 for
+// an unexpected fault.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,12 +18,14 @@
 #include <string>
 #include <string_view>
 
+#include "host/check_writes.h"
 #include "host/deferred_writes.h"
 #include "host/fatal_signals.h"
 #include "host/host.h"
 #include "host/start_dir.h"
 #include "host/text.h"
 #include "scan/listing_entry.h"
+#include "toolkit/check_report.h"
 #include "toolkit/display.h"
 #include "toolkit/display_module.h"
 #include "toolkit/run_outcome.h"
@@ -47,7 +52,7 @@ constexpr int kUsageOrReplayError = 2;
 constexpr int kFault = 3;
 
 void PrintUsage(std::ostream& out) {
-  out << "Usage: quillet [--terminal] [--record FILE] | quillet --replay FILE\n"
+  out << "Usage: quillet [--terminal] [--record FILE] | quillet --replay FILE [--check]\n"
          "Writes make files for Velmor xBase projects, starting in the current directory.\n"
          "Without arguments the wizard runs in windows on the desktop, or in the terminal\n"
          "where there is no desktop (it needs at least 80x24 cells).\n"
@@ -56,6 +61,9 @@ void PrintUsage(std::ostream& out) {
          "  --record FILE  run the wizard and write the user's actions to the\n"
          "                 session script FILE, which --replay repeats\n"
          "  --replay FILE  run the wizard, taking the user's actions from the session script FILE\n"
+         "  --check        with --replay: write nothing, but show how the files the run would\n"
+         "                 write differ from those on disk (a unified diff; status 0 when\n"
+         "                 none does, 1 when one would change)\n"
          "  --help         show this help and exit\n"
          "  --version      show the version and exit\n";
 }
@@ -117,8 +125,10 @@ bool ReadyToRun() {
 }
 
 // Runs the wizard on the actions of the session script at `path`. Files are held back until
-// the replay has succeeded: a replay error or a fault leaves every target untouched.
-int Replay(const std::string& path) {
+// the replay has succeeded: a replay error or a fault leaves every target untouched. With
+// `check` nothing is written and no directory made: the files the run would write are set
+// against the disk instead.
+int Replay(const std::string& path, bool check) {
   std::optional<std::string> script = LoadScript(path);
   if (!script) return kUsageOrReplayError;
   // The whole script is checked before the first page opens; the display then reads its
@@ -133,7 +143,8 @@ int Replay(const std::string& path) {
                         [](const std::string& entry) { return EntryPath(entry); });
   ScopedDisplay scoped_display(display);
   DeferredWrites deferred(CurrentHost());
-  ScopedHost scoped_host(deferred);
+  CheckWrites checked_writes(CurrentHost());
+  ScopedHost scoped_host(check ? static_cast<Host&>(checked_writes) : deferred);
   try {
     MAIN();
     display.Finish();
@@ -151,10 +162,19 @@ int Replay(const std::string& path) {
     display.ReportFault("an unknown fault", display.CallChain());
     return kFault;
   }
-  for (const FileResult& failure : deferred.CommitAll()) {
-    display.ReportWriteFailure(failure);
-    NoteWriteFailure();
+  if (check) {
+    const int status = ReportCheck(checked_writes.Compare(), std::cout, std::cerr);
+    return AnyWriteFailure() && status == 0 ? kWriteFailed : status;
   }
+  for (const FileResult& result : deferred.CommitAll()) {
+    if (result.ok) {
+      NoteFileWritten(result);
+    } else {
+      display.ReportWriteFailure(result);
+      NoteWriteFailure();
+    }
+  }
+  PrintWrittenFiles(stdout);
   return AnyWriteFailure() ? kWriteFailed : kWritten;
 }
 
@@ -244,7 +264,13 @@ int main(int argc, char** argv) {
     return PrintedStatus();
   }
   if (!ReadyToRun()) return kUsageOrReplayError;
-  if (argc == 3 && first == "--replay") return Replay(argv[2]);
+  if (argc == 3 && first == "--replay") return Replay(argv[2], false);
+  if (argc == 4 && first == "--replay" && std::string_view(argv[3]) == "--check") {
+    return Replay(argv[2], true);
+  }
+  if (argc == 4 && first == "--check" && std::string_view(argv[2]) == "--replay") {
+    return Replay(argv[3], true);
+  }
   bool terminal = false;
   std::optional<std::string> record_file;
   bool known = true;

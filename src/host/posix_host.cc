@@ -12,6 +12,7 @@
 
 #include "host/posix_dir_read.h"
 #include "host/posix_file.h"
+#include "host/posix_file_facts.h"
 #include "host/posix_long_path.h"
 #include "host/posix_tree_read.h"
 #include "host/system_host.h"
@@ -93,6 +94,19 @@ std::unique_ptr<TreeReader> PosixHost::ReadTree(
 
 std::unique_ptr<OutFile> PosixHost::CreateFile(const std::string& name) {
   return std::make_unique<PosixOutFile>(name);
+}
+
+std::string PosixHost::ReachedName(const std::string& name) const {
+  std::string target;
+  return FinalTarget(AbsolutePath(name), target) == 0 ? target : AbsolutePath(name);
+}
+
+std::string PosixHost::FileIdentity(const std::string& name) const {
+  return PosixFileIdentity(name);
+}
+
+FileBytes PosixHost::ReadWholeFile(const std::string& name) const {
+  return PosixReadWholeFile(name);
 }
 
 Host& SystemHost() {
