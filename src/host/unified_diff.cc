@@ -1,7 +1,9 @@
 // A shortest edit script between the lines of two texts (Myers' algorithm in linear space,
-// common ends first taken off), printed as the hunks of a unified diff.
+// common ends first taken off, runs of changes then slid to where `diff` puts them), printed
+// as the hunks of a unified diff.
 #include "host/unified_diff.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace quillet {
@@ -23,86 +25,199 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 }
 
 // Marks, for each line of a and of b, whether the shortest edit script deletes or inserts it.
+// Lines are compared by number: equal lines share one.
 class EditScript {
  public:
   EditScript(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b)
-      : a_(a), b_(b), deleted_(a.size(), false), inserted_(b.size(), false) {
-    // Diagonals run from -(n + m) to 2 (n + m) at the most, and one beyond on either side.
-    const std::size_t diagonals = 3 * (a.size() + b.size()) + 5;
+      : n_(static_cast<long>(a.size())), m_(static_cast<long>(b.size())) {
+    Number(a, b);
+    // One place more at either end: no change stands before the first line or after the last.
+    deleted_.assign(a.size() + 2, 0);
+    inserted_.assign(b.size() + 2, 0);
+    // A line without its like in the other text is changed for certain; the search runs on
+    // the others only.
+    Keep(a_, b_, deleted_, kept_a_);
+    Keep(b_, a_, inserted_, kept_b_);
+    const long kept_n = static_cast<long>(kept_a_.size());
+    const long kept_m = static_cast<long>(kept_b_.size());
+    const std::size_t diagonals = kept_a_.size() + kept_b_.size() + 3;
     forward_.resize(diagonals);
     backward_.resize(diagonals);
-    offset_ = static_cast<long>(a.size() + b.size()) + 2;
-    Compare(0, static_cast<long>(a.size()), 0, static_cast<long>(b.size()));
+    offset_ = kept_m + 1;
+    for (long x : kept_a_) xs_.push_back(a_[x]);
+    for (long y : kept_b_) ys_.push_back(b_[y]);
+    Compare(0, kept_n, 0, kept_m);
+    Shift(a_, deleted_, inserted_);
+    Shift(b_, inserted_, deleted_);
   }
-  const std::vector<bool>& Deleted() const { return deleted_; }
-  const std::vector<bool>& Inserted() const { return inserted_; }
+  bool Deleted(long x) const { return deleted_[x + 1] != 0; }
+  bool Inserted(long y) const { return inserted_[y + 1] != 0; }
 
  private:
-  struct Split {
-    long x_start, y_start, x_end, y_end;  // the middle snake
-  };
-
-  bool Same(long x, long y) const { return a_[x] == b_[y]; }
-
-  void Compare(long a_lo, long a_hi, long b_lo, long b_hi) {
-    while (a_lo < a_hi && b_lo < b_hi && Same(a_lo, b_lo)) ++a_lo, ++b_lo;
-    while (a_lo < a_hi && b_lo < b_hi && Same(a_hi - 1, b_hi - 1)) --a_hi, --b_hi;
-    if (a_lo == a_hi) {
-      for (long y = b_lo; y < b_hi; ++y) inserted_[y] = true;
-      return;
-    }
-    if (b_lo == b_hi) {
-      for (long x = a_lo; x < a_hi; ++x) deleted_[x] = true;
-      return;
-    }
-    const Split split = MiddleSnake(a_lo, a_hi, b_lo, b_hi);
-    Compare(a_lo, split.x_start, b_lo, split.y_start);
-    Compare(split.x_end, a_hi, split.y_end, b_hi);
+  void Number(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
+    std::unordered_map<std::string_view, long> numbers;
+    const auto number = [&](std::string_view line) {
+      return numbers.emplace(line, static_cast<long>(numbers.size())).first->second;
+    };
+    for (std::string_view line : a) a_.push_back(number(line));
+    for (std::string_view line : b) b_.push_back(number(line));
   }
 
-  // The snake in the middle of a shortest path from (a_lo, b_lo) to (a_hi, b_hi); diagonals
-  // k = x - y are counted from (a_lo, b_lo).
-  Split MiddleSnake(long a_lo, long a_hi, long b_lo, long b_hi) {
-    const long n = a_hi - a_lo;
-    const long m = b_hi - b_lo;
-    const long delta = n - m;
-    const bool odd = (delta & 1) != 0;
+  // Marks the lines of `lines` that `other` has no like of in `changed`; the rest in `kept`.
+  static void Keep(const std::vector<long>& lines, const std::vector<long>& other,
+                   std::vector<char>& changed, std::vector<long>& kept) {
+    std::unordered_map<long, long> in_other;
+    for (long line : other) ++in_other[line];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (in_other.count(lines[i]) != 0) {
+        kept.push_back(static_cast<long>(i));
+      } else {
+        changed[i + 1] = 1;
+      }
+    }
+  }
+
+  // Compares the kept lines [a_lo, a_hi) of a with [b_lo, b_hi) of b.
+  void Compare(long a_lo, long a_hi, long b_lo, long b_hi) {
+    while (a_lo < a_hi && b_lo < b_hi && xs_[a_lo] == ys_[b_lo]) ++a_lo, ++b_lo;
+    while (a_hi > a_lo && b_hi > b_lo && xs_[a_hi - 1] == ys_[b_hi - 1]) --a_hi, --b_hi;
+    if (a_lo == a_hi) {
+      for (long y = b_lo; y < b_hi; ++y) inserted_[kept_b_[y] + 1] = 1;
+    } else if (b_lo == b_hi) {
+      for (long x = a_lo; x < a_hi; ++x) deleted_[kept_a_[x] + 1] = 1;
+    } else {
+      long x_mid = 0;
+      long y_mid = 0;
+      Middle(a_lo, a_hi, b_lo, b_hi, x_mid, y_mid);
+      Compare(a_lo, x_mid, b_lo, y_mid);
+      Compare(x_mid, a_hi, y_mid, b_hi);
+    }
+  }
+
+  // A point in the middle of a shortest path from (a_lo, b_lo) to (a_hi, b_hi), found by
+  // searching from both ends at once; diagonals k = x - y, kept inside the rectangle.
+  void Middle(long a_lo, long a_hi, long b_lo, long b_hi, long& x_mid, long& y_mid) {
     long* fwd = forward_.data() + offset_;
     long* bwd = backward_.data() + offset_;
-    fwd[1] = 0;
-    bwd[delta - 1] = n;
-    for (long d = 0; d <= (n + m + 1) / 2; ++d) {
-      for (long k = -d; k <= d; k += 2) {
-        long x = (k == -d || (k != d && fwd[k - 1] < fwd[k + 1])) ? fwd[k + 1] : fwd[k - 1] + 1;
+    const long k_min = a_lo - b_hi;
+    const long k_max = a_hi - b_lo;
+    const long f_mid = a_lo - b_lo;
+    const long b_mid = a_hi - b_hi;
+    const bool odd = ((f_mid - b_mid) & 1) != 0;
+    long f_min = f_mid, f_max = f_mid, b_min = b_mid, b_max = b_mid;
+    fwd[f_mid] = a_lo;
+    bwd[b_mid] = a_hi;
+    for (;;) {
+      if (f_min > k_min) {
+        fwd[--f_min - 1] = -1;
+      } else {
+        ++f_min;
+      }
+      if (f_max < k_max) {
+        fwd[++f_max + 1] = -1;
+      } else {
+        --f_max;
+      }
+      for (long k = f_max; k >= f_min; k -= 2) {
+        const long lo = fwd[k - 1];
+        const long hi = fwd[k + 1];
+        long x = lo >= hi ? lo + 1 : hi;
         long y = x - k;
-        const long x0 = x;
-        const long y0 = y;
-        while (x < n && y < m && Same(a_lo + x, b_lo + y)) ++x, ++y;
+        while (x < a_hi && y < b_hi && xs_[x] == ys_[y]) ++x, ++y;
         fwd[k] = x;
-        if (odd && k >= delta - (d - 1) && k <= delta + (d - 1) && x >= bwd[k]) {
-          return {a_lo + x0, b_lo + y0, a_lo + x, b_lo + y};
+        if (odd && b_min <= k && k <= b_max && bwd[k] <= x) {
+          x_mid = x;
+          y_mid = y;
+          return;
         }
       }
-      for (long c = -d; c <= d; c += 2) {
-        const long k = c + delta;
-        long x = (c == d || (c != -d && bwd[k - 1] < bwd[k + 1])) ? bwd[k - 1] : bwd[k + 1] - 1;
+      if (b_min > k_min) {
+        bwd[--b_min - 1] = kFar;
+      } else {
+        ++b_min;
+      }
+      if (b_max < k_max) {
+        bwd[++b_max + 1] = kFar;
+      } else {
+        --b_max;
+      }
+      for (long k = b_max; k >= b_min; k -= 2) {
+        const long lo = bwd[k - 1];
+        const long hi = bwd[k + 1];
+        long x = lo < hi ? lo : hi - 1;
         long y = x - k;
-        const long x1 = x;
-        const long y1 = y;
-        while (x > 0 && y > 0 && Same(a_lo + x - 1, b_lo + y - 1)) --x, --y;
+        while (x > a_lo && y > b_lo && xs_[x - 1] == ys_[y - 1]) --x, --y;
         bwd[k] = x;
-        if (!odd && k >= -d && k <= d && x <= fwd[k]) {
-          return {a_lo + x, b_lo + y, a_lo + x1, b_lo + y1};
+        if (!odd && f_min <= k && k <= f_max && x <= fwd[k]) {
+          x_mid = x;
+          y_mid = y;
+          return;
         }
       }
     }
-    return {a_lo, b_lo, a_hi, b_hi};  // not reached: a path always exists
   }
 
-  const std::vector<std::string_view>& a_;
-  const std::vector<std::string_view>& b_;
-  std::vector<bool> deleted_;
-  std::vector<bool> inserted_;
+  // Slides each run of changed lines of one text (`lines`, its marks `changed`, the other
+  // text's marks `other`) as far down as equal lines allow, so that runs merge, then back up
+  // to where it meets a run of the other text, if it met one on the way.
+  static void Shift(const std::vector<long>& lines, std::vector<char>& changed_marks,
+                    const std::vector<char>& other_marks) {
+    char* changed = changed_marks.data() + 1;
+    const char* other = other_marks.data() + 1;
+    const long end = static_cast<long>(lines.size());
+    long i = 0;
+    long j = 0;
+    for (;;) {
+      while (i < end && !changed[i]) {
+        while (other[j++]) {
+        }
+        ++i;
+      }
+      if (i == end) return;
+      long start = i;
+      while (changed[++i]) {
+      }
+      while (other[j]) ++j;
+      long corresponding = 0;
+      long run = 0;
+      do {
+        run = i - start;
+        while (start > 0 && lines[start - 1] == lines[i - 1]) {
+          changed[--start] = 1;
+          changed[--i] = 0;
+          while (changed[start - 1]) --start;
+          while (other[--j]) {
+          }
+        }
+        corresponding = other[j - 1] ? i : end;
+        while (i != end && lines[start] == lines[i]) {
+          changed[start++] = 0;
+          changed[i++] = 1;
+          while (changed[i]) ++i;
+          while (other[++j]) corresponding = i;
+        }
+      } while (run != i - start);
+      while (corresponding < i) {
+        changed[--start] = 1;
+        changed[--i] = 0;
+        while (other[--j]) {
+        }
+      }
+    }
+  }
+
+  static constexpr long kFar = 1L << 60;  // beyond every line
+
+  long n_;
+  long m_;
+  std::vector<long> a_;       // the line numbers of a
+  std::vector<long> b_;       // and of b
+  std::vector<long> kept_a_;  // the positions in a of the lines b has a like of
+  std::vector<long> kept_b_;  // and in b of those a has
+  std::vector<long> xs_;      // the numbers of the kept lines of a
+  std::vector<long> ys_;      // and of b
+  std::vector<char> deleted_;
+  std::vector<char> inserted_;
   std::vector<long> forward_;
   std::vector<long> backward_;
   long offset_ = 0;
@@ -118,13 +233,13 @@ std::vector<Change> ChangesOf(const EditScript& script, long n, long m) {
   long x = 0;
   long y = 0;
   while (x < n || y < m) {
-    if (x < n && y < m && !script.Deleted()[x] && !script.Inserted()[y]) {
+    if (x < n && y < m && !script.Deleted(x) && !script.Inserted(y)) {
       ++x, ++y;
       continue;
     }
     Change change{x, x, y, y};
-    while (change.a_end < n && script.Deleted()[change.a_end]) ++change.a_end;
-    while (change.b_end < m && script.Inserted()[change.b_end]) ++change.b_end;
+    while (change.a_end < n && script.Deleted(change.a_end)) ++change.a_end;
+    while (change.b_end < m && script.Inserted(change.b_end)) ++change.b_end;
     changes.push_back(change);
     x = change.a_end;
     y = change.b_end;
