@@ -3,6 +3,7 @@
 // as the hunks of a unified diff.
 #include "host/unified_diff.h"
 
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -206,7 +207,7 @@ class EditScript {
     }
   }
 
-  static constexpr long kFar = 1L << 60;  // beyond every line
+  static constexpr long kFar = std::numeric_limits<long>::max();  // beyond every line
 
   long n_;
   long m_;
