@@ -14,7 +14,6 @@ SessionRecorder::~SessionRecorder() {
 
 std::string SessionRecorder::Close() {
   if (out_ != nullptr) {
-    Flush();
     if (std::fclose(out_) != 0 && failure_.empty()) failure_ = std::strerror(errno);
     out_ = nullptr;
   }
