@@ -45,6 +45,9 @@ class ForwardingHost : public Host {
   std::string FileIdentity(const std::string& name) const override {
     return inner_.FileIdentity(name);
   }
+  unsigned FileLinkCount(const std::string& name) const override {
+    return inner_.FileLinkCount(name);
+  }
   FileBytes ReadWholeFile(const std::string& name) const override {
     return inner_.ReadWholeFile(name);
   }

@@ -184,6 +184,8 @@ class Host {
   /// Identity of the existing file `name` reaches (device and inode; on Windows the volume and
   /// file id), links followed; empty when there is no such file.
   virtual std::string FileIdentity(const std::string& name) const = 0;
+  /// How many names (hard links) the existing file `name` reaches has; 0 when there is none.
+  virtual unsigned FileLinkCount(const std::string& name) const = 0;
   /// Reads the whole file `name` (links followed).
   virtual FileBytes ReadWholeFile(const std::string& name) const = 0;
 };

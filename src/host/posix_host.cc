@@ -105,6 +105,11 @@ std::string PosixHost::FileIdentity(const std::string& name) const {
   return PosixFileIdentity(name);
 }
 
+unsigned PosixHost::FileLinkCount(const std::string& name) const {
+  struct stat st {};
+  return stat(name.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_nlink) : 0;
+}
+
 FileBytes PosixHost::ReadWholeFile(const std::string& name) const {
   return PosixReadWholeFile(name);
 }

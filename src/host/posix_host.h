@@ -44,6 +44,8 @@ class PosixHost : public Host {
   std::string ReachedName(const std::string& name) const override;
   /// "device:inode" of the file, links followed.
   std::string FileIdentity(const std::string& name) const override;
+  /// st_nlink of the file, links followed.
+  unsigned FileLinkCount(const std::string& name) const override;
   /// The file's bytes and last-write time.
   FileBytes ReadWholeFile(const std::string& name) const override;
 };

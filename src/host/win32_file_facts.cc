@@ -58,6 +58,15 @@ std::string Win32FileIdentity(const std::wstring& name) {
          ":" + std::to_string(info.nFileIndexLow);
 }
 
+unsigned Win32FileLinkCount(const std::wstring& name) {
+  HANDLE file = OpenToAsk(name);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = GetFileInformationByHandle(file, &info) != 0;
+  CloseHandle(file);
+  return known ? static_cast<unsigned>(info.nNumberOfLinks) : 0;
+}
+
 FileBytes Win32ReadWholeFile(const std::wstring& name) {
   FileBytes file;
   HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,

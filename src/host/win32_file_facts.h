@@ -16,6 +16,9 @@ std::wstring Win32ReachedPath(const std::wstring& name);
 /// "volume serial:file id" of the existing file `name` reaches; empty when there is none.
 std::string Win32FileIdentity(const std::wstring& name);
 
+/// The number of links of the existing file `name`; 0 when there is none.
+unsigned Win32FileLinkCount(const std::wstring& name);
+
 /// The whole file `name`.
 FileBytes Win32ReadWholeFile(const std::wstring& name);
 

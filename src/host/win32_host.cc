@@ -125,6 +125,10 @@ std::string Win32Host::FileIdentity(const std::string& name) const {
   return Win32FileIdentity(WideFromAnsi(name));
 }
 
+unsigned Win32Host::FileLinkCount(const std::string& name) const {
+  return Win32FileLinkCount(WideFromAnsi(name));
+}
+
 FileBytes Win32Host::ReadWholeFile(const std::string& name) const {
   return Win32ReadWholeFile(WideFromAnsi(name));
 }

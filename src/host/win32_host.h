@@ -44,6 +44,8 @@ class Win32Host : public Host {
   std::string ReachedName(const std::string& name) const override;
   /// "volume serial:file id" of the file.
   std::string FileIdentity(const std::string& name) const override;
+  /// The file's number of links.
+  unsigned FileLinkCount(const std::string& name) const override;
   /// The file's bytes and last-write time.
   FileBytes ReadWholeFile(const std::string& name) const override;
 };

@@ -74,7 +74,11 @@ bool WriteGuard::Free(const WriteTarget& target) {
       NameKey(host, LastName(host, reached)) != NameKey(host, LastName(host, target.name));
   const bool skip_xp = target.xp_file && Lower(LastName(host, target.name)) == kXpScript;
   std::string reason;
-  if (!identity.empty() && chosen_->Holds(identity, skip_xp)) {
+  // A file of one name is reached by a chosen one's name only through that name, which the
+  // listed-name rule below judges: the identities of the chosen files (a look-up of each) are
+  // needed only for a file of several names.
+  const bool several_names = !identity.empty() && host.FileLinkCount(target.name) > 1;
+  if (several_names && chosen_->Holds(identity, skip_xp)) {
     reason = kSourceReason;
   } else if ((!target.xp_file && NamesListedFile(target.name)) ||
              ((!target.xp_file || redirected) && NamesListedFile(reached))) {
