@@ -10,7 +10,8 @@ namespace quillet {
 
 /// Prints the diff of each file that would change or be made to `out` and why a file on disk
 /// cannot be compared to `err`; the exit status of the check: 0 when every file is the same,
-/// 1 when one would change or be made, 2 when one cannot be read.
+/// 1 when one would change or be made, 2 when one cannot be read. On Windows standard output
+/// is switched to binary first, so that the diffs keep their bytes.
 int ReportCheck(const std::vector<CheckWrites::Difference>& differences, std::ostream& out,
                 std::ostream& err);
 
