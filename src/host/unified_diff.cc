@@ -64,17 +64,88 @@ class EditScript {
     for (std::string_view line : b) b_.push_back(number(line));
   }
 
-  // Marks the lines of `lines` that `other` has no like of in `changed`; the rest in `kept`.
+  // Marks in `changed` the lines of `lines` that the search need not see: those `other` has
+  // no like of, and within a run of such lines those that `other` has very many of (where
+  // they do not stand at the run's ends); the rest go to `kept`.
   static void Keep(const std::vector<long>& lines, const std::vector<long>& other,
                    std::vector<char>& changed, std::vector<long>& kept) {
     std::unordered_map<long, long> in_other;
     for (long line : other) ++in_other[line];
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (in_other.count(lines[i]) != 0) {
-        kept.push_back(static_cast<long>(i));
-      } else {
-        changed[i + 1] = 1;
+    std::size_t many = 5;  // about the square root of the number of lines
+    for (std::size_t tem = lines.size() / 64; (tem >>= 2) > 0;) many *= 2;
+    const long end = static_cast<long>(lines.size());
+    // 0: kept, 1: left out, 2: left out only within a run of lines left out.
+    std::vector<char> out(lines.size(), 0);
+    for (long i = 0; i < end; ++i) {
+      const auto found = in_other.find(lines[i]);
+      const std::size_t count = found == in_other.end() ? 0 : found->second;
+      out[i] = count == 0 ? 1 : count > many ? 2 : 0;
+    }
+    for (long i = 0; i < end; ++i) {
+      if (out[i] == 2) {
+        out[i] = 0;
+      } else if (out[i] != 0) {
+        KeepRunEnds(out, i);
       }
+    }
+    for (long i = 0; i < end; ++i) {
+      if (out[i] != 0) {
+        changed[i + 1] = 1;
+      } else {
+        kept.push_back(i);
+      }
+    }
+  }
+
+  // For the run of lines left out that starts at `i` (a line surely left out): keeps the lines
+  // only likely left out at its end, all of them when they are a quarter of the run, long
+  // stretches of them, and those near its ends; moves `i` to the run's last line.
+  static void KeepRunEnds(std::vector<char>& out, long& i) {
+    const long end = static_cast<long>(out.size());
+    long j = i;
+    long likely = 0;
+    for (; j < end && out[j] != 0; ++j) likely += out[j] == 2 ? 1 : 0;
+    while (j > i && out[j - 1] == 2) out[--j] = 0, --likely;
+    const long length = j - i;
+    if (likely * 4 > length) {
+      while (j > i) {
+        if (out[--j] == 2) out[j] = 0;
+      }
+      i += length - 1;
+      return;
+    }
+    long minimum = 1;
+    for (long tem = length >> 2; (tem >>= 2) > 0;) minimum <<= 1;
+    ++minimum;
+    for (long k = 0, consecutive = 0; k < length; ++k) {
+      if (out[i + k] != 2) {
+        consecutive = 0;
+      } else if (minimum == ++consecutive) {
+        k -= consecutive;  // back to the stretch's start, to keep it all
+      } else if (minimum < consecutive) {
+        out[i + k] = 0;
+      }
+    }
+    for (long k = 0, consecutive = 0; k < length; ++k) {
+      if (k >= 8 && out[i + k] == 1) break;
+      if (out[i + k] == 2) {
+        consecutive = 0;
+        out[i + k] = 0;
+      } else {
+        consecutive = out[i + k] == 0 ? 0 : consecutive + 1;
+      }
+      if (consecutive == 3) break;
+    }
+    i += length - 1;
+    for (long k = 0, consecutive = 0; k < length; ++k) {
+      if (k >= 8 && out[i - k] == 1) break;
+      if (out[i - k] == 2) {
+        consecutive = 0;
+        out[i - k] = 0;
+      } else {
+        consecutive = out[i - k] == 0 ? 0 : consecutive + 1;
+      }
+      if (consecutive == 3) break;
     }
   }
 

@@ -89,10 +89,10 @@ TEST(UnifiedDiffTest, AgreesWithDiffOnTextsOfFewDistinctLines) {
   // Few distinct lines give many shortest scripts to choose from: the choice must be diff's.
   std::mt19937 random(20261231);
   TempDir tmp;
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 600; ++round) {
     std::string texts[2];
     for (std::string& text : texts) {
-      const int lines = static_cast<int>(random() % 14);
+      const int lines = static_cast<int>(random() % 20);
       for (int line = 0; line < lines; ++line) text += std::string(1, 'a' + random() % 3) + "\n";
     }
     EXPECT_EQ(OurHunks(texts[0], texts[1]), SystemHunks(tmp, &texts[0], texts[1]))
