@@ -3,6 +3,7 @@
 // to a pseudo-terminal, as it would to a user's terminal.
 //   term_bench lists N     the file page with N entries
 //   term_bench nav N       N Prev/Next round trips (and none, to take the start away)
+//   term_bench pages N     N draws and N resizes of every page
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "in_pty.h"
+#include "page_times.h"
 #include "toolkit/event_feed.h"
 #include "toolkit/page.h"
 #include "toolkit/term/page_view.h"
@@ -143,6 +145,14 @@ int main(int argc, char** argv) {
                 (trips - none) / static_cast<double>(count) / 3);
     return 0;
   }
-  std::fprintf(stderr, "usage: term_bench lists N | nav N\n");
+  if (what == "pages" && count > 0) {
+    double elapsed = 0;
+    std::fputs(RunInPty([count](int report) { PageTimes(static_cast<int>(count), report); }, "", "",
+                        elapsed)
+                   .c_str(),
+               stdout);
+    return 0;
+  }
+  std::fprintf(stderr, "usage: term_bench lists N | nav N | pages N\n");
   return 2;
 }

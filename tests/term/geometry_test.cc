@@ -59,37 +59,6 @@ TEST(PageGeometry, OptionsStayInsideTheirGroupBox) {
   EXPECT_EQ(geometry.Place(190, 150, 110, 12).col - geometry.Frame().col - 1, 48);
 }
 
-// A box widened into the room beside it: about its centre, inside a box drawn around it, a
-// blank column clear of its neighbours on its rows, within the page's border, never narrower.
-TEST(PageGeometry, ABoxWidensIntoTheRoomBesideIt) {
-  // A page of 40 x 10 cells framed from row 6, column 19: columns 20 to 59 inside the border.
-  const PageGeometry geometry(160, 80, 24, 80);
-  ASSERT_EQ(geometry.Frame().col, 19);
-  const CellRect box{8, 38, 1, 4};
-  const struct {
-    const char* what;
-    int cols;
-    std::vector<CellRect> others;
-    int col, width;
-  } cases[] = {
-      {"room on both sides", 8, {}, 36, 8},
-      {"already wide enough", 3, {}, 38, 4},
-      {"a neighbour on the left", 8, {{7, 20, 3, 17}}, 38, 8},
-      {"neighbours on both sides", 12, {{8, 30, 1, 6}, {8, 46, 1, 5}}, 37, 8},
-      {"neighbours on other rows", 8, {{9, 30, 1, 7}, {5, 42, 3, 5}}, 36, 8},
-      {"a group box around it", 12, {{6, 35, 5, 10}}, 36, 8},
-      {"the page's border", 60, {}, 20, 40},
-      {"no room", 8, {{8, 36, 1, 1}, {8, 43, 1, 1}}, 38, 4},
-  };
-  for (const auto& c : cases) {
-    const CellRect wide = geometry.Widen(box, c.cols, c.others);
-    EXPECT_EQ(wide.col, c.col) << c.what;
-    EXPECT_EQ(wide.cols, c.width) << c.what;
-    EXPECT_EQ(wide.row, box.row) << c.what;
-    EXPECT_EQ(wide.rows, box.rows) << c.what;
-  }
-}
-
 TEST(PageGeometry, TheSmallestScreenIsEightyByTwentyFour) {
   EXPECT_TRUE(ScreenLargeEnough(24, 80));
   EXPECT_FALSE(ScreenLargeEnough(23, 200));

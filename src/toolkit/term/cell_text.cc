@@ -26,6 +26,21 @@ char32_t DecodeUtf8(std::string_view text, std::size_t at, std::size_t length) {
   return code;
 }
 
+// The columns the glyph at `at` of `text` takes, and in `length` its bytes; -1 for a glyph
+// shown escaped.
+int GlyphCells(std::string_view text, std::size_t at, std::size_t& length) {
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  length = Utf8SequenceLength(text, at);
+  if (length == 1 && lead >= 0x20 && lead < 0x7F) return 1;
+  if (length > 1 && g_utf8) {
+    const int cells = wcwidth(static_cast<wchar_t>(DecodeUtf8(text, at, length)));
+    if (cells >= 0) return cells;
+  }
+  // Control characters, invalid bytes, and characters the terminal cannot show.
+  length = length == 0 || !g_utf8 ? 1 : length;
+  return -1;
+}
+
 }  // namespace
 
 void SetUtf8Terminal(bool utf8) {
@@ -40,26 +55,17 @@ std::vector<Glyph> Glyphs(std::string_view text) {
   std::vector<Glyph> glyphs;
   glyphs.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = Utf8SequenceLength(text, at);
+    std::size_t length = 0;
+    const int cells = GlyphCells(text, at, length);
     Glyph glyph;
     glyph.byte = at;
-    int cells = -1;
-    if (length == 1 && lead >= 0x20 && lead < 0x7F) {
-      cells = 1;
-    } else if (length > 1 && g_utf8) {
-      cells = wcwidth(static_cast<wchar_t>(DecodeUtf8(text, at, length)));
-    }
+    glyph.bytes = length;
     if (cells < 0) {
-      // Control characters, invalid bytes, and characters the terminal cannot show.
-      length = length == 0 || !g_utf8 ? 1 : length;
-      glyph.bytes = length;
       for (std::size_t i = 0; i < length; ++i) {
         glyph.shown += Escape(static_cast<unsigned char>(text[at + i]));
       }
       glyph.cells = static_cast<int>(glyph.shown.size());
     } else {
-      glyph.bytes = length;
       glyph.shown.assign(text.substr(at, length));
       glyph.cells = cells;
     }
@@ -70,8 +76,15 @@ std::vector<Glyph> Glyphs(std::string_view text) {
 }
 
 int CellWidth(std::string_view text) {
+  // Counted without building the glyphs: a list's widest line is measured over all its lines.
+  constexpr int kEscapeCells = 4;  // "\xE7"
   int cells = 0;
-  for (const Glyph& glyph : Glyphs(text)) cells += glyph.cells;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 0;
+    const int glyph = GlyphCells(text, at, length);
+    cells += glyph >= 0 ? glyph : kEscapeCells * static_cast<int>(length);
+    at += length;
+  }
   return cells;
 }
 

@@ -47,32 +47,6 @@ CellRect PageGeometry::Place(int x, int y, int w, int h) const {
   return rect;
 }
 
-CellRect PageGeometry::Widen(const CellRect& box, int cols,
-                             const std::vector<CellRect>& others) const {
-  if (box.cols >= cols) return box;
-  int low = frame_.col + 1;                 // first column the box may take
-  int high = frame_.col + frame_.cols - 1;  // first column past those it may take
-  for (const CellRect& other : others) {
-    if (other.row >= box.row + box.rows || box.row >= other.row + other.rows) continue;
-    const int end = other.col + other.cols;
-    if (other.col < box.col && end > box.col + box.cols) {
-      // A box drawn around it (a group box): its borders.
-      low = std::max(low, other.col + 1);
-      high = std::min(high, end - 1);
-    } else if (end <= box.col) {
-      low = std::max(low, std::min(box.col, end + 1));
-    } else if (other.col >= box.col + box.cols) {
-      high = std::min(high, std::max(box.col + box.cols, other.col - 1));
-    }
-  }
-  const int width = std::min(cols, high - low);
-  if (width <= box.cols) return box;
-  CellRect wide = box;
-  wide.cols = width;
-  wide.col = std::clamp(box.col - (width - box.cols) / 2, low, high - width);
-  return wide;
-}
-
 bool ScreenLargeEnough(int rows, int cols) {
   return rows >= kMinScreenRows && cols >= kMinScreenCols;
 }

@@ -1,10 +1,7 @@
 // Where a page and its controls go on a terminal: dialog units become cells (4 units a
 // column, 8 a row, rounded), a page larger than the terminal is scaled down to fit, and the
-// page, framed by a border that carries its title, is centred on the screen. A control that
-// scaling leaves too narrow for its caption can be widened into the room beside it.
+// page, framed by a border that carries its title, is centred on the screen.
 #pragma once
-
-#include <vector>
 
 namespace quillet {
 
@@ -32,10 +29,6 @@ class PageGeometry {
   /// The cells of a control at `x`, `y` of `w` x `h` dialog units; at least one cell, and
   /// within the page's border.
   CellRect Place(int x, int y, int w, int h) const;
-  /// `box` widened about its centre towards `cols` columns as far as the page leaves room:
-  /// within the border, inside any of `others` that encloses it, and a blank column clear of
-  /// those beside it on its rows. Never narrower than `box`.
-  CellRect Widen(const CellRect& box, int cols, const std::vector<CellRect>& others) const;
 
  private:
   double scale_x_ = 1.0, scale_y_ = 1.0;

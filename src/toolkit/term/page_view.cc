@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/term/cell_text.h"
+#include "toolkit/term/page_layout.h"
 
 namespace quillet {
 namespace {
@@ -43,30 +43,24 @@ PageView::PageView(Page& page, EventFeed& feed) : page_(page), feed_(feed) {
 
 void PageView::Layout() {
   too_small_ = !ScreenLargeEnough(LINES, COLS);
-  const DialogTemplate& dialog = page_.Template();
-  const PageGeometry geometry(dialog.w, dialog.h, LINES, COLS);
-  frame_ = geometry.Frame();
-  for (Slot& slot : slots_) {
-    const ControlTemplate& tmpl = *ControlOf(slot).tmpl;
-    slot.rect = geometry.Place(tmpl.x, tmpl.y, tmpl.w, tmpl.h);
-    if (tmpl.kind == ControlKind::kGroupBox) {
-      // A box's lower border goes below the row its last unit falls in, so that a control
-      // ending near the box's bottom (as a scaled page brings about) keeps its own row.
-      slot.rect.rows = std::min(slot.rect.rows + 1, frame_.row + frame_.rows - 1 - slot.rect.row);
-    }
+  std::vector<int> widest;
+  widest.reserve(slots_.size());
+  for (Slot& slot : slots_) widest.push_back(WidestItemOf(slot));
+  const PageLayout layout = LayOutPage(page_, widest, LINES, COLS);
+  frame_ = layout.frame;
+  for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].rect = layout.rects[i];
+}
+
+int PageView::WidestItemOf(Slot& slot) const {
+  const Control& control = ControlOf(slot);
+  const std::size_t items = control.items.Len();
+  const std::string* first = items > 0 ? &control.items.At(1) : nullptr;
+  if (items != slot.measured_items || first != slot.measured_first) {
+    slot.widest = WidestItem(control);
+    slot.measured_items = items;
+    slot.measured_first = first;
   }
-  // A scaled page makes its buttons narrower than their captions: each takes what it needs
-  // of the room beside it, so that its caption shows whole in its brackets.
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const Control& button = ControlOf(slots_[i]);
-    if (button.tmpl->kind != ControlKind::kPushButton) continue;
-    std::vector<CellRect> others;
-    for (std::size_t j = 0; j < slots_.size(); ++j) {
-      if (j != i) others.push_back(slots_[j].rect);
-    }
-    slots_[i].rect =
-        geometry.Widen(slots_[i].rect, CellWidth(CaptionOf(button.text).text) + 2, others);
-  }
+  return slot.widest;
 }
 
 bool PageView::Focusable(std::size_t slot) const {

@@ -37,6 +37,11 @@ class PageView {
     std::size_t first = 0;  // text field: first glyph shown; list/combo list: first row
     int shift = 0;          // list box: columns scrolled to the left
     bool open = false;      // combo box: the drop-down list is open
+    // List and combo box: the columns of the widest item, as measured for `measured_items`
+    // items from `measured_first` on (measured again when the list is another).
+    int widest = 0;
+    std::size_t measured_items = 0;
+    const std::string* measured_first = nullptr;
   };
 
   const Control& ControlOf(const Slot& slot) const { return page_.Controls()[slot.index]; }
@@ -48,6 +53,7 @@ class PageView {
   void MoveFocus(int step);
   void FocusOn(std::size_t slot);
   void AfterEvent();
+  int WidestItemOf(Slot& slot) const;
 
   // Input (page_view_input.cc).
   void TakeFocused(const Key& key);
