@@ -43,6 +43,10 @@ constexpr Option kOptions[] = {
               "--replay repeats"),
     WithValue("--replay", "FILE", &CommandLine::replay_file,
               "run the wizard, taking the user's actions from the session script FILE"),
+    Switch("--check", &CommandLine::check,
+           "with --replay: write nothing and make no directory, but print how the files the "
+           "run would write differ from those on disk, as diff -u does; status 0 when none "
+           "does, 1 when one would change or be made"),
     Switch("--help", &CommandLine::help, "show this help and exit", "-h"),
     Switch("--version", &CommandLine::version, "show the version and exit"),
 };
@@ -144,6 +148,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
 std::string CombinationProblem(const CommandLine& line) {
   if (line.replay_file && line.terminal) return "--replay cannot be used with --terminal";
   if (line.replay_file && line.record_file) return "--replay cannot be used with --record";
+  if (line.check && !line.replay_file) return "--check needs --replay FILE";
   return {};
 }
 

@@ -13,6 +13,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool terminal = false;
+  bool check = false;  // with a replay: compare the files it would write, write nothing
   std::optional<std::string> record_file;
   std::optional<std::string> replay_file;
 };

@@ -4,9 +4,12 @@
 // picks the terminal; `--record FILE` writes the user's actions down as a session script;
 // `--replay FILE` runs the wizard on such a script without any window.
 //
+// `--replay FILE --check` writes nothing and shows, as a unified diff, what the run would change.
+//
 // Exit status: 0 when the wizard ended normally (Cancel and Esc included), 1 when a file
-// could not be written, 2 for a command-line or replay error or a current directory that
-// cannot be used (nothing is written then), 3 for an unexpected fault.
+// could not be written (with --check: when a file would change), 2 for a command-line or
+// replay error or a current directory that cannot be used (nothing is written then), 3 for
+// an unexpected fault.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,12 +18,14 @@
 #include <string>
 
 #include "command_line.h"
+#include "host/check_writes.h"
 #include "host/deferred_writes.h"
 #include "host/fatal_signals.h"
 #include "host/host.h"
 #include "host/start_dir.h"
 #include "host/text.h"
 #include "scan/listing_entry.h"
+#include "toolkit/check_report.h"
 #include "toolkit/display.h"
 #include "toolkit/display_module.h"
 #include "toolkit/messages.h"
@@ -111,8 +116,10 @@ bool ReadyToRun() {
 }
 
 // Runs the wizard on the actions of the session script at `path`. Files are held back until
-// the replay has succeeded: a replay error or a fault leaves every target untouched.
-int Replay(const std::string& path) {
+// the replay has succeeded: a replay error or a fault leaves every target untouched. With
+// `check` nothing is written and no directory made: the files the run would write are set
+// against the disk instead.
+int Replay(const std::string& path, bool check) {
   std::optional<std::string> script = LoadScript(path);
   if (!script) return kUsageOrReplayError;
   // The whole script is checked before the first page opens; the display then reads its
@@ -127,7 +134,8 @@ int Replay(const std::string& path) {
                         [](const std::string& entry) { return EntryPath(entry); });
   ScopedDisplay scoped_display(display);
   DeferredWrites deferred(CurrentHost());
-  ScopedHost scoped_host(deferred);
+  CheckWrites checked_writes(CurrentHost());
+  ScopedHost scoped_host(check ? static_cast<Host&>(checked_writes) : deferred);
   try {
     MAIN();
     display.Finish();
@@ -145,10 +153,19 @@ int Replay(const std::string& path) {
     display.ReportFault("an unknown fault", display.FaultChain());
     return kFault;
   }
-  for (const FileResult& failure : deferred.CommitAll()) {
-    display.ReportWriteFailure(failure);
-    NoteWriteFailure();
+  if (check) {
+    const int status = ReportCheck(checked_writes.Compare(), std::cout, std::cerr);
+    return AnyWriteFailure() && status == 0 ? kWriteFailed : status;
   }
+  for (const FileResult& result : deferred.CommitAll()) {
+    if (result.ok) {
+      NoteFileWritten(result);
+    } else {
+      display.ReportWriteFailure(result);
+      NoteWriteFailure();
+    }
+  }
+  PrintWrittenFiles(stdout);
   return AnyWriteFailure() ? kWriteFailed : kWritten;
 }
 
@@ -243,6 +260,6 @@ int main(int argc, char** argv) {
     return UsageError(problem);
   }
   if (!ReadyToRun()) return kUsageOrReplayError;
-  if (line.replay_file) return Replay(*line.replay_file);
+  if (line.replay_file) return Replay(*line.replay_file, line.check);
   return Interactive(argv[0], line.record_file ? &*line.record_file : nullptr, line.terminal);
 }

@@ -9,8 +9,8 @@ namespace quillet {
 // host's waiting list instead of putting it in place.
 class DeferredFile : public OutFile {
  public:
-  DeferredFile(DeferredWrites& host, std::unique_ptr<OutFile> inner)
-      : host_(host), inner_(std::move(inner)) {}
+  DeferredFile(DeferredWrites& host, std::string name, std::unique_ptr<OutFile> inner)
+      : host_(host), name_(std::move(name)), inner_(std::move(inner)) {}
   ~DeferredFile() override {
     if (inner_) inner_->Discard();
   }
@@ -31,7 +31,13 @@ class DeferredFile : public OutFile {
       if (!result.ok) return result;
     }
     host_.pending_.push_back(std::move(inner_));
-    return {};
+    FileResult held;
+    held.path = name_;
+    held.held = true;
+    return held;
+  }
+  void KeepReplacedCopy() override {
+    if (inner_) inner_->KeepReplacedCopy();
   }
   void Discard() override {
     if (inner_) inner_->Discard();
@@ -40,6 +46,7 @@ class DeferredFile : public OutFile {
 
  private:
   DeferredWrites& host_;
+  std::string name_;
   std::unique_ptr<OutFile> inner_;  // null once it waits in the host or was dropped
   bool prepared_ = false;
 };
@@ -51,17 +58,14 @@ DeferredWrites::~DeferredWrites() {
 }
 
 std::unique_ptr<OutFile> DeferredWrites::CreateFile(const std::string& name) {
-  return std::make_unique<DeferredFile>(*this, inner().CreateFile(name));
+  return std::make_unique<DeferredFile>(*this, name, inner().CreateFile(name));
 }
 
 std::vector<FileResult> DeferredWrites::CommitAll() {
-  std::vector<FileResult> failures;
-  for (std::unique_ptr<OutFile>& file : pending_) {
-    FileResult result = file->Commit();
-    if (!result.ok) failures.push_back(std::move(result));
-  }
+  std::vector<FileResult> results;
+  for (std::unique_ptr<OutFile>& file : pending_) results.push_back(file->Commit());
   pending_.clear();
-  return failures;
+  return results;
 }
 
 void DeferredWrites::DiscardAll() {

@@ -1,7 +1,8 @@
 // A host that holds back every file until the run has succeeded: it forwards everything to
 // another host, but a file closed through it is only prepared (all its bytes in a temporary
 // file beside the target) and waits; CommitAll() then puts the waiting files in place,
-// DiscardAll() drops them. A failure to prepare is still reported when the file is closed.
+// DiscardAll() drops them. A failure to prepare is still reported when the file is closed; a
+// file that waits reports itself as held.
 #pragma once
 
 #include <memory>
@@ -19,7 +20,7 @@ class DeferredWrites : public ForwardingHost {
   /// Drops the files still waiting.
   ~DeferredWrites() override;
 
-  /// Commits the waiting files in the order they were closed; the failures, in that order.
+  /// Commits the waiting files in the order they were closed; the result of each, in that order.
   std::vector<FileResult> CommitAll();
   /// Drops every waiting file; no target is touched.
   void DiscardAll();

@@ -39,9 +39,22 @@ class ForwardingHost : public Host {
   std::unique_ptr<OutFile> CreateFile(const std::string& name) override {
     return inner_.CreateFile(name);
   }
+  std::string ReachedName(const std::string& name) const override {
+    return inner_.ReachedName(name);
+  }
+  std::string FileIdentity(const std::string& name) const override {
+    return inner_.FileIdentity(name);
+  }
+  unsigned FileLinkCount(const std::string& name) const override {
+    return inner_.FileLinkCount(name);
+  }
+  FileBytes ReadWholeFile(const std::string& name) const override {
+    return inner_.ReadWholeFile(name);
+  }
 
  protected:
   Host& inner() { return inner_; }
+  const Host& inner() const { return inner_; }
 
  private:
   Host& inner_;

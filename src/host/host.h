@@ -62,8 +62,30 @@ class TreeReader {
 /// Outcome of writing one file: whether it was written and, if not, where and why.
 struct FileResult {
   bool ok = true;
-  std::string path;    // the file that could not be written
-  std::string reason;  // the system's reason, as a sentence for the user
+  std::string path;        // the file, as the writer named it
+  std::string reason;      // the system's reason, as a sentence for the user
+  bool unchanged = false;  // written: the file on disk held these bytes already and was left alone
+  bool held = false;       // written only as far as a later commit of the whole run (not in place)
+  std::string backup;      // written: the name the replaced file was kept under; empty when none
+};
+
+/// The result of a file that could not be written: where and why.
+inline FileResult WriteFailure(std::string path, std::string reason) {
+  FileResult result;
+  result.ok = false;
+  result.path = std::move(path);
+  result.reason = std::move(reason);
+  return result;
+}
+
+/// A whole file read from the disk, as a check compares it with what would be written.
+struct FileBytes {
+  enum class Status { kRead, kMissing, kUnreadable };
+  Status status = Status::kMissing;
+  std::string bytes;
+  std::string reason;           // kUnreadable: the system's reason
+  long long mtime_seconds = 0;  // kRead: last write, seconds since 1970 (UTC)
+  long mtime_nanoseconds = 0;   // and the part of a second
 };
 
 /// A file being written. Nothing reaches the target until it is committed: Prepare() puts
@@ -83,6 +105,12 @@ class OutFile {
   virtual void Discard() = 0;
   /// Prepare, then Commit: the usual way to finish a file.
   virtual FileResult Close();
+  /// Asks that a commit which replaces an existing file of other bytes keeps that file as
+  /// NAME.bak beside it (replacing an older NAME.bak); a failed commit leaves both as they were.
+  virtual void KeepReplacedCopy() { keep_replaced_ = true; }
+
+ protected:
+  bool keep_replaced_ = false;  // KeepReplacedCopy() was asked for
 };
 
 class Host {
@@ -149,6 +177,17 @@ class Host {
 
   /// Starts writing file `name` (relative to the current directory).
   virtual std::unique_ptr<OutFile> CreateFile(const std::string& name) = 0;
+  /// The whole path of the file that a write of `name` replaces or creates: links followed to
+  /// their final target, and the name as the host takes it (on Windows without trailing dots
+  /// and blanks); `name` itself when it cannot be told.
+  virtual std::string ReachedName(const std::string& name) const = 0;
+  /// Identity of the existing file `name` reaches (device and inode; on Windows the volume and
+  /// file id), links followed; empty when there is no such file.
+  virtual std::string FileIdentity(const std::string& name) const = 0;
+  /// How many names (hard links) the existing file `name` reaches has; 0 when there is none.
+  virtual unsigned FileLinkCount(const std::string& name) const = 0;
+  /// Reads the whole file `name` (links followed).
+  virtual FileBytes ReadWholeFile(const std::string& name) const = 0;
 };
 
 /// The host in use: the system's own host unless a ScopedHost has swapped another in.

@@ -10,56 +10,60 @@
 #include <cstring>
 #include <string_view>
 
+#include "host/posix_file_facts.h"
 #include "host/posix_temp_files.h"
 
 namespace quillet {
 
 namespace {
 
-// Links followed before a name counts as a loop, as the kernel does.
-constexpr int kMaxLinks = 40;
-
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string Absolute(const std::string& name) {
-  if (!name.empty() && name[0] == '/') return name;
-  std::string cwd(PATH_MAX, '\0');
-  if (getcwd(cwd.data(), cwd.size()) == nullptr) return name;
-  cwd.resize(cwd.find('\0'));
-  return (cwd == "/" ? "" : cwd) + "/" + name;
-}
-
-// The file that writing through path replaces: path itself, or the final target of the chain
-// of symbolic links that starts at path (which need not exist yet). 0, or an error number.
-int FinalTarget(const std::string& path, std::string& target) {
-  target = path;
-  for (int links = 0;; ++links) {
-    struct stat st {};
-    if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
-    if (links == kMaxLinks) return ELOOP;
-    std::string next(PATH_MAX, '\0');
-    const ssize_t length = readlink(target.c_str(), next.data(), next.size());
-    if (length < 0) return errno;
-    next.resize(static_cast<std::size_t>(length));
-    target = next[0] == '/' ? next : DirectoryOf(target) + "/" + next;
-  }
-}
-
-// Creates a new, uniquely named file beside target; returns its descriptor or -1 (errno set).
-int CreateBeside(const std::string& target, std::string& temp) {
+// Creates a new, uniquely named file beside target, held against fatal signals from before it
+// exists; returns its descriptor or -1 (errno set, nothing held).
+int CreateBeside(const std::string& target, std::string& temp, int& hold) {
   static unsigned counter = 0;
-  const std::size_t slash = target.rfind('/');
-  const std::string base = target.substr(slash + 1, 64);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = target.substr(0, slash + 1) + "." + base + ".tmp" + std::to_string(getpid()) + "-" +
-           std::to_string(++counter);
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    temp = TempFileBeside(target, ++counter);
+    hold = HoldTempFile(temp);
+    const int fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    ReleaseTempFile(hold);
+    hold = -1;
+    errno = error;
+    if (error != EEXIST) return -1;
   }
   return -1;
+}
+
+// Makes a second name for the file at target beside it (a hard link, or a copy where the file
+// system has none), held against fatal signals; that name, or empty (errno set).
+std::string LinkBeside(const std::string& target, int& hold) {
+  std::string link_name;
+  int fd = CreateBeside(target, link_name, hold);
+  if (fd < 0) return {};
+  close(fd);
+  unlink(link_name.c_str());
+  if (link(target.c_str(), link_name.c_str()) == 0) return link_name;
+  // No hard links here: a copy of the bytes keeps the old file just as well.
+  const FileBytes old = PosixReadWholeFile(target);
+  fd = old.status == FileBytes::Status::kRead
+           ? open(link_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)
+           : -1;
+  bool copied = fd >= 0 && write(fd, old.bytes.data(), old.bytes.size()) ==
+                               static_cast<ssize_t>(old.bytes.size());
+  if (fd >= 0) copied = fsync(fd) == 0 && close(fd) == 0 && copied;
+  if (copied) return link_name;
+  const int error = errno != 0 ? errno : EIO;
+  unlink(link_name.c_str());
+  ReleaseTempFile(hold);
+  hold = -1;
+  errno = error;
+  return {};
 }
 
 // Bytes gathered before they go to the temporary file in one write.
@@ -83,7 +87,7 @@ int WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-PosixOutFile::PosixOutFile(std::string name) : name_(std::move(name)), path_(Absolute(name_)) {}
+PosixOutFile::PosixOutFile(std::string name) : name_(std::move(name)), path_(AbsolutePath(name_)) {}
 
 PosixOutFile::~PosixOutFile() {
   RemoveTemp();
@@ -125,22 +129,58 @@ FileResult PosixOutFile::Commit() {
     FileResult prepared = Prepare();
     if (!prepared.ok) return prepared;
   }
-  const int closed = close(fd_);
-  fd_ = -1;
-  if (closed != 0) Fail(std::strerror(errno));
-  if (failure_.empty() && rename(temp_.c_str(), target_.c_str()) != 0) Fail(std::strerror(errno));
-  if (!failure_.empty()) return Failure();
-  ReleaseTempFile(hold_);
-  hold_ = -1;
-  temp_.clear();
+  FileResult result;
+  result.path = name_;
+  // A file that holds these bytes already stays as it is: same inode, same time.
+  if (target_exists_ && SameBytes(fd_, target_)) {
+    RemoveTemp();
+    result.unchanged = true;
+  } else {
+    const int closed = close(fd_);
+    fd_ = -1;
+    if (closed != 0) Fail(std::strerror(errno));
+    if (failure_.empty()) result.backup = PutInPlace();
+    if (!failure_.empty()) return Failure();
+  }
   committed_ = true;
+  RemoveLeftTempFiles(target_);
   // Make the rename itself durable; the file is in place either way.
   const int dir_fd = open(DirectoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd >= 0) {
     fsync(dir_fd);
     close(dir_fd);
   }
-  return {};
+  return result;
+}
+
+std::string PosixOutFile::PutInPlace() {
+  const bool keep = keep_replaced_ && target_exists_;
+  const std::string backup = target_ + ".bak";
+  int old_hold = -1;
+  const std::string old = keep ? LinkBeside(target_, old_hold) : std::string();
+  if (keep && old.empty()) {
+    Fail(std::strerror(errno));
+    return {};
+  }
+  if (rename(temp_.c_str(), target_.c_str()) != 0) {
+    Fail(std::strerror(errno));
+  } else {
+    ReleaseTempFile(hold_);
+    hold_ = -1;
+    temp_.clear();
+    // The old file goes under its backup name, or back in place when it cannot.
+    if (keep && rename(old.c_str(), backup.c_str()) != 0) {
+      const int error = errno;
+      rename(old.c_str(), target_.c_str());
+      Fail(std::strerror(error));
+    }
+  }
+  if (keep) {
+    unlink(old.c_str());  // nothing once renamed
+    ReleaseTempFile(old_hold);
+  }
+  if (!keep || !failure_.empty()) return {};
+  return target_ == path_ ? name_ + ".bak" : backup;
 }
 
 void PosixOutFile::Discard() {
@@ -166,12 +206,10 @@ bool PosixOutFile::Open() {
     Fail((target_ == path_ ? name_ : target_) + " is not a regular file");
   } else if (target_exists_ && access(target_.c_str(), W_OK) != 0) {
     Fail(std::strerror(errno));
-  } else if ((fd_ = CreateBeside(target_, temp_)) < 0) {
+  } else if ((fd_ = CreateBeside(target_, temp_, hold_)) < 0) {
     const int error = errno;
     temp_.clear();  // the name tried last is not ours
     Fail(std::strerror(error));
-  } else {
-    hold_ = HoldTempFile(temp_);
   }
   return failure_.empty();
 }
@@ -209,7 +247,7 @@ void PosixOutFile::RemoveTemp() {
 }
 
 FileResult PosixOutFile::Failure() const {
-  return {false, name_, failure_};
+  return WriteFailure(name_, failure_);
 }
 
 }  // namespace quillet

@@ -29,7 +29,9 @@ class PosixOutFile : public OutFile {
   /// Writes out what is buffered, gives an existing target's mode to the temporary file and
   /// fsyncs it (creating it, for a file with no bytes, with mode 0666 & ~umask).
   FileResult Prepare() override;
-  /// Renames the prepared file over the target (preparing first when that was not done).
+  /// Renames the prepared file over the target (preparing first when that was not done); a
+  /// target that holds the same bytes already is left as it is (reported unchanged). Then
+  /// removes the temporary files that killed runs left beside the target.
   FileResult Commit() override;
   /// Removes the temporary file and forgets the bytes.
   void Discard() override;
@@ -38,6 +40,10 @@ class PosixOutFile : public OutFile {
   // Finds the target and creates the temporary file beside it; false (failure noted) when
   // the file cannot be written.
   bool Open();
+  // Renames the closed temporary file over the target, keeping the replaced file as NAME.bak
+  // when that was asked for; the backup's name, or empty (failure noted when it failed, the
+  // target and NAME.bak then as they were).
+  std::string PutInPlace();
   // Passes bytes on to the temporary file; false (failure noted) when that fails.
   bool WriteOut(std::string_view bytes);
   // Notes the first reason the file cannot be written and drops the temporary file and the

@@ -12,6 +12,7 @@
 
 #include "host/posix_dir_read.h"
 #include "host/posix_file.h"
+#include "host/posix_file_facts.h"
 #include "host/posix_long_path.h"
 #include "host/posix_tree_read.h"
 #include "host/system_host.h"
@@ -93,6 +94,24 @@ std::unique_ptr<TreeReader> PosixHost::ReadTree(
 
 std::unique_ptr<OutFile> PosixHost::CreateFile(const std::string& name) {
   return std::make_unique<PosixOutFile>(name);
+}
+
+std::string PosixHost::ReachedName(const std::string& name) const {
+  std::string target;
+  return FinalTarget(AbsolutePath(name), target) == 0 ? target : AbsolutePath(name);
+}
+
+std::string PosixHost::FileIdentity(const std::string& name) const {
+  return PosixFileIdentity(name);
+}
+
+unsigned PosixHost::FileLinkCount(const std::string& name) const {
+  struct stat st {};
+  return stat(name.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_nlink) : 0;
+}
+
+FileBytes PosixHost::ReadWholeFile(const std::string& name) const {
+  return PosixReadWholeFile(name);
 }
 
 Host& SystemHost() {

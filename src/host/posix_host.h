@@ -40,6 +40,14 @@ class PosixHost : public Host {
       const std::vector<std::string>& file_patterns) const override;
   /// A file written beside the target and renamed over it when closed.
   std::unique_ptr<OutFile> CreateFile(const std::string& name) override;
+  /// The whole path, links followed to their final target.
+  std::string ReachedName(const std::string& name) const override;
+  /// "device:inode" of the file, links followed.
+  std::string FileIdentity(const std::string& name) const override;
+  /// st_nlink of the file, links followed.
+  unsigned FileLinkCount(const std::string& name) const override;
+  /// The file's bytes and last-write time.
+  FileBytes ReadWholeFile(const std::string& name) const override;
 };
 
 }  // namespace quillet

@@ -3,35 +3,30 @@
 #include "host/win32_file.h"
 
 #include "host/win32_api.h"
+#include "host/win32_file_facts.h"
 #include "host/win32_temp_files.h"
 #include "host/win32_text.h"
 
 namespace quillet {
 namespace {
 
-std::wstring Absolute(const std::wstring& name) {
-  const DWORD length = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
-  if (length == 0) return name;
-  std::wstring full(length, L'\0');
-  const DWORD written = GetFullPathNameW(name.c_str(), length, full.data(), nullptr);
-  full.resize(written);
-  return full;
-}
-
-// Creates a new, uniquely named file beside target; returns its handle or INVALID_HANDLE_VALUE
-// (the error in GetLastError).
-HANDLE CreateBeside(const std::wstring& target, std::wstring& temp) {
+// Creates a new, uniquely named file beside target, held against an ending process from
+// before it exists; returns its handle or INVALID_HANDLE_VALUE (the error in GetLastError,
+// nothing held).
+HANDLE CreateBeside(const std::wstring& target, std::wstring& temp, int& hold) {
   static unsigned counter = 0;
-  const std::size_t slash = target.find_last_of(L"\\/");
-  const std::wstring dir = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
-  const std::wstring base = target.substr(dir.size(), 64);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = dir + L"." + base + L".tmp" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-           std::to_wstring(++counter);
+    temp = TempFileBeside(target, ++counter);
+    hold = HoldTempFile(temp);
     // Shared for deletion only, so that an ending process can remove it while it is open.
     HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    if (file != INVALID_HANDLE_VALUE) return file;
+    const DWORD error = GetLastError();
+    ReleaseTempFile(hold);
+    hold = -1;
+    SetLastError(error);
+    if (error != ERROR_FILE_EXISTS) return INVALID_HANDLE_VALUE;
   }
   return INVALID_HANDLE_VALUE;
 }
@@ -48,10 +43,27 @@ unsigned long WriteAll(HANDLE file, const std::string& bytes) {
   return 0;
 }
 
+// Makes a second name for the file at target beside it (a hard link, or a copy where the file
+// system has none), held against an ending process; that name, or empty (error in GetLastError).
+std::wstring LinkBeside(const std::wstring& target, int& hold) {
+  std::wstring link_name;
+  HANDLE file = CreateBeside(target, link_name, hold);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  CloseHandle(file);
+  DeleteFileW(link_name.c_str());
+  if (CreateHardLinkW(link_name.c_str(), target.c_str(), nullptr)) return link_name;
+  if (CopyFileW(target.c_str(), link_name.c_str(), TRUE)) return link_name;
+  const DWORD error = GetLastError();
+  ReleaseTempFile(hold);
+  hold = -1;
+  SetLastError(error);
+  return {};
+}
+
 }  // namespace
 
 Win32OutFile::Win32OutFile(std::string name)
-    : name_(std::move(name)), target_(Absolute(WideFromAnsi(name_))) {}
+    : name_(std::move(name)), target_(Win32ReachedPath(WideFromAnsi(name_))) {}
 
 Win32OutFile::~Win32OutFile() {
   RemoveTemp();
@@ -69,13 +81,12 @@ FileResult Win32OutFile::Prepare() {
     if ((existing & FILE_ATTRIBUTE_DIRECTORY) != 0) return Failure(ERROR_ACCESS_DENIED);
     if ((existing & FILE_ATTRIBUTE_READONLY) != 0) return Failure(ERROR_ACCESS_DENIED);
   }
-  HANDLE file = CreateBeside(target_, temp_);
+  HANDLE file = CreateBeside(target_, temp_, hold_);
   if (file == INVALID_HANDLE_VALUE) {
     const unsigned long error = GetLastError();
     temp_.clear();
     return Failure(error);
   }
-  hold_ = HoldTempFile(temp_);
   unsigned long error = WriteAll(file, bytes_);
   if (error == 0 && !FlushFileBuffers(file)) error = GetLastError();
   if (!CloseHandle(file) && error == 0) error = GetLastError();
@@ -88,15 +99,52 @@ FileResult Win32OutFile::Commit() {
     FileResult prepared = Prepare();
     if (!prepared.ok) return prepared;
   }
-  if (!MoveFileExW(temp_.c_str(), target_.c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return Failure(GetLastError());
+  FileResult result;
+  result.path = name_;
+  // A file that holds these bytes already stays as it is: same file, same time.
+  const FileBytes old = Win32ReadWholeFile(target_);
+  const bool exists = old.status != FileBytes::Status::kMissing;
+  if (old.status == FileBytes::Status::kRead && old.bytes == bytes_) {
+    RemoveTemp();
+    result.unchanged = true;
+  } else {
+    const bool keep = keep_replaced_ && exists;
+    int old_hold = -1;
+    const std::wstring kept = keep ? LinkBeside(target_, old_hold) : std::wstring();
+    if (keep && kept.empty()) return Failure(GetLastError());
+    if (!MoveFileExW(temp_.c_str(), target_.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      const DWORD error = GetLastError();
+      if (keep) DeleteFileW(kept.c_str());
+      ReleaseTempFile(old_hold);
+      return Failure(error);
+    }
+    temp_.clear();
+    ReleaseTempFile(hold_);
+    hold_ = -1;
+    if (keep) {
+      // The old file goes under its backup name, or back in place when it cannot.
+      const std::wstring backup = target_ + L".bak";
+      const bool kept_as_backup = MoveFileExW(kept.c_str(), backup.c_str(),
+                                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+      const DWORD error = GetLastError();
+      if (!kept_as_backup) {
+        MoveFileExW(kept.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING);
+        DeleteFileW(kept.c_str());
+      }
+      ReleaseTempFile(old_hold);
+      if (!kept_as_backup) return Failure(error);
+      // Reported by the name the user gave, unless a link led elsewhere.
+      const std::size_t slash = target_.find_last_of(L"\\/");
+      const bool same_name =
+          _wcsicmp(target_.c_str() + slash + 1,
+                   WideFromAnsi(name_.substr(name_.find_last_of("\\/:") + 1)).c_str()) == 0;
+      result.backup = same_name ? name_ + ".bak" : AnsiFromWideLossy(backup);
+    }
   }
-  temp_.clear();
-  ReleaseTempFile(hold_);
-  hold_ = -1;
   committed_ = true;
-  return {};
+  RemoveLeftTempFiles(target_);
+  return result;
 }
 
 void Win32OutFile::Discard() {
@@ -113,7 +161,7 @@ void Win32OutFile::RemoveTemp() {
 
 FileResult Win32OutFile::Failure(unsigned long error) {
   RemoveTemp();
-  return {false, name_, SystemMessage(error)};
+  return WriteFailure(name_, SystemMessage(error));
 }
 
 }  // namespace quillet

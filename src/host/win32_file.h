@@ -21,7 +21,9 @@ class Win32OutFile : public OutFile {
   void Write(std::string_view text) override;
   /// Creates the temporary file, writes every byte and flushes it to the disk.
   FileResult Prepare() override;
-  /// Moves the prepared file over the target (preparing first when that was not done).
+  /// Moves the prepared file over the target (preparing first when that was not done); a
+  /// target that holds the same bytes already is left as it is (reported unchanged). Then
+  /// removes the temporary files that killed runs left beside the target.
   FileResult Commit() override;
   /// Removes the temporary file and forgets the bytes.
   void Discard() override;
@@ -32,7 +34,7 @@ class Win32OutFile : public OutFile {
   FileResult Failure(unsigned long error);
 
   std::string name_;     // as the caller gave it, for reports
-  std::wstring target_;  // absolute path of the target
+  std::wstring target_;  // whole path of the file replaced (links followed)
   std::string bytes_;
   std::wstring temp_;  // the prepared temporary file; empty when there is none
   int hold_ = -1;      // the temporary file's hold against an ending process

@@ -7,6 +7,7 @@
 #include "host/win32_api.h"
 #include "host/win32_dir_read.h"
 #include "host/win32_file.h"
+#include "host/win32_file_facts.h"
 #include "host/win32_text.h"
 #include "host/win32_tree_read.h"
 
@@ -114,6 +115,22 @@ std::unique_ptr<TreeReader> Win32Host::ReadTree(
 
 std::unique_ptr<OutFile> Win32Host::CreateFile(const std::string& name) {
   return std::make_unique<Win32OutFile>(name);
+}
+
+std::string Win32Host::ReachedName(const std::string& name) const {
+  return AnsiFromWideLossy(Win32ReachedPath(WideFromAnsi(name)));
+}
+
+std::string Win32Host::FileIdentity(const std::string& name) const {
+  return Win32FileIdentity(WideFromAnsi(name));
+}
+
+unsigned Win32Host::FileLinkCount(const std::string& name) const {
+  return Win32FileLinkCount(WideFromAnsi(name));
+}
+
+FileBytes Win32Host::ReadWholeFile(const std::string& name) const {
+  return Win32ReadWholeFile(WideFromAnsi(name));
 }
 
 Host& SystemHost() {

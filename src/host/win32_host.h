@@ -40,6 +40,14 @@ class Win32Host : public Host {
       const std::vector<std::string>& file_patterns) const override;
   /// A file written beside the target and moved over it when closed.
   std::unique_ptr<OutFile> CreateFile(const std::string& name) override;
+  /// The whole path as Windows takes it (no trailing dots and blanks), links followed.
+  std::string ReachedName(const std::string& name) const override;
+  /// "volume serial:file id" of the file.
+  std::string FileIdentity(const std::string& name) const override;
+  /// The file's number of links.
+  unsigned FileLinkCount(const std::string& name) const override;
+  /// The file's bytes and last-write time.
+  FileBytes ReadWholeFile(const std::string& name) const override;
 };
 
 }  // namespace quillet

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "host/text.h"
 #include "toolkit/run_outcome.h"
 
 namespace quillet {
@@ -23,10 +24,17 @@ EventFeed& DisplayRun::Feed() {
   return direct_;
 }
 
-int DisplayRun::Status(bool faulted) const {
+int DisplayRun::Status(bool faulted) {
   if (record_file_ != nullptr && recorder_.Incomplete()) {
     std::fprintf(stderr, "quillet: %s misses actions whose texts hold line breaks\n",
                  record_file_->c_str());
+  }
+  if (record_file_ != nullptr) {
+    if (const std::string failure = recorder_.Close(); !failure.empty()) {
+      std::fprintf(stderr, "Could not write %s: %s\n", EscapedControls(*record_file_).c_str(),
+                   failure.c_str());
+      NoteWriteFailure();
+    }
   }
   if (faulted) return 3;
   return AnyWriteFailure() ? 1 : 0;

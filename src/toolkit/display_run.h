@@ -20,9 +20,10 @@ class DisplayRun {
   bool Open(const std::string* record_file, std::string& message);
   /// The feed that the display sends its events to.
   EventFeed& Feed();
-  /// The exit status: 3 after a fault, 1 after a failed write, 0 otherwise; says on standard
-  /// error when the session file misses actions.
-  int Status(bool faulted) const;
+  /// Closes the session file; the exit status: 3 after a fault, 1 after a failed write (the
+  /// session file's too, said on standard error as "Could not write FILE: REASON"), 0
+  /// otherwise; says on standard error when the session file misses actions.
+  int Status(bool faulted);
 
  private:
   DirectFeed direct_;

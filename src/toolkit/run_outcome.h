@@ -1,6 +1,12 @@
-// The outcome of the whole run that decides the program's exit status: whether any file the
-// wizard meant to write could not be written.
+// The outcome of the whole run: whether any file the wizard meant to write could not be
+// written (which decides the program's exit status), and what became of each file written.
 #pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
 
 namespace quillet {
 
@@ -8,7 +14,15 @@ namespace quillet {
 void NoteWriteFailure();
 /// True once a write failure has been noted in this run.
 bool AnyWriteFailure();
-/// Forgets noted write failures (for a fresh run within one process, as tests do).
+/// Forgets noted write failures and written files (for a fresh run within one process).
 void ClearWriteFailures();
+
+/// Notes a file that is in place (written, or left unchanged), for the lines of WrittenFiles.
+void NoteFileWritten(const FileResult& result);
+/// One line per file noted, in their order: "Wrote NAME", "NAME unchanged", or
+/// "Wrote NAME; your edited copy is NAME.bak".
+std::vector<std::string> WrittenFiles();
+/// Prints the lines of WrittenFiles to `out`, control characters escaped.
+void PrintWrittenFiles(std::FILE* out);
 
 }  // namespace quillet

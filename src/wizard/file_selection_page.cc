@@ -11,6 +11,7 @@
 #include "wizard/compiler_options_page.h"
 #include "wizard/main_file_page.h"
 #include "wizard/selection_boxes.h"
+#include "wizard/write_guard.h"
 #include "wizard/write_report.h"
 
 namespace quillet {
@@ -56,8 +57,9 @@ void AttachLibraryButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) 
   });
   page.AttachButton(kLibDoneButton, [&] {
     page.End();
-    BUILDLIBFILES(boxes.Selection(), project);
-    if (!MakeFileNameFree(project.cMakefile)) return;
+    const List<std::string> chosen = boxes.Selection();
+    BUILDLIBFILES(chosen, project);
+    if (!WriteGuard(chosen).Free({project.cMakefile, false})) return;
     // Taken before the writer rewrites the build lists with the directory macros.
     const std::vector<ObjectCollision> collisions = CollidingObjects(project);
     ReportMakeFileResult(project.WriteLibMakeFile(), collisions);

@@ -13,6 +13,7 @@
 #include "toolkit/page_chain.h"
 #include "wizard/file_selection_page.h"
 #include "wizard/selection_boxes.h"
+#include "wizard/write_guard.h"
 #include "wizard/write_report.h"
 #include "writers/xp_files.h"
 
@@ -53,16 +54,20 @@ bool HoldsXpScript(const List<std::string>& chosen) {
   return false;
 }
 
-// The finishing button's work: XP files when chosen, then the build lists and the make file.
+// The finishing button's work: XP files when chosen, then the build lists and the make file;
+// none is written over a chosen file or over another of them.
 void WriteApplication(TQuillet& project, List<std::string> chosen, bool xp_style) {
+  if (xp_style && !HoldsXpScript(chosen)) chosen.Append(kXpScript);
+  List<std::string> guarded = project.aOut.Clone();
+  guarded.Items().insert(guarded.end(), chosen.begin(), chosen.end());
+  WriteGuard guard(guarded);
   if (xp_style) {
-    if (!HoldsXpScript(chosen)) chosen.Append(kXpScript);
-    ReportWriteResult(SETUPXPRC());
-    ReportWriteResult(SETWINXPMANIFEST(project));
+    if (guard.Free({kXpScript, true})) ReportWriteResult(SETUPXPRC());
+    if (guard.Free({"WindowsXP.Manifest", true})) ReportWriteResult(SETWINXPMANIFEST(project));
   }
   project.aRes = chosen;
   BUILDFILES(project.aOut, project);
-  if (!MakeFileNameFree(project.cMakefile)) return;
+  if (!guard.Free({project.cMakefile, false})) return;
   // Taken before the writer rewrites the build lists with the directory macros.
   const std::vector<ObjectCollision> collisions = CollidingObjects(project);
   ReportMakeFileResult(project.WriteMakeFile(), collisions);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "scan/listed_file.h"
 #include "toolkit/display.h"
 #include "toolkit/run_outcome.h"
 
@@ -27,16 +26,12 @@ std::string CollisionNotice(const std::vector<ObjectCollision>& collisions) {
 }  // namespace
 
 void ReportWriteResult(const FileResult& result) {
-  if (result.ok) return;
+  if (result.ok) {
+    if (!result.held) NoteFileWritten(result);
+    return;
+  }
   CurrentDisplay().ReportWriteFailure(result);
   NoteWriteFailure();
-}
-
-bool MakeFileNameFree(const std::string& name) {
-  if (!NamesListedFile(name)) return true;
-  ReportWriteResult(
-      {false, name, "it is a source file or resource script, which the make file never replaces"});
-  return false;
 }
 
 void ReportMakeFileResult(const FileResult& result,

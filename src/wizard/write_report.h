@@ -10,13 +10,9 @@
 namespace quillet {
 
 /// Tells the user when a file could not be written (its path and the system's reason) and
-/// notes the failure for the program's exit status; does nothing for a written file.
+/// notes the failure for the program's exit status; notes a file in place for the lines the
+/// run ends with (a file only held for a later commit is noted by that commit).
 void ReportWriteResult(const FileResult& result);
-
-/// True when the make file may be written under `name`. A name that names one of the source
-/// files or resource scripts the listings offer is refused: reported like a file that could
-/// not be written (and noted for the exit status), so that no source is overwritten.
-bool MakeFileNameFree(const std::string& name);
 
 /// Reports the make file's result as ReportWriteResult does; once it is written, tells the user
 /// of the sources in `collisions` in a notice (no failure), one line per object file:

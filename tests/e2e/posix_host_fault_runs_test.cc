@@ -103,6 +103,22 @@ TEST_F(HostFaultRunTest, AFailedRenameIsReportedWithStatus1) {
   ExpectOldMakeFile();
 }
 
+// A signal that comes while the temporary file is being created, before its open returns,
+// still removes it: the file is held for removal before it exists.
+TEST_F(HostFaultRunTest, ASignalWhileTheTemporaryFileIsCreatedLeavesNothing) {
+  const auto signal_on_create = [] {
+    setenv("LD_PRELOAD", QUILLET_SIGNAL_ON_CREATE_LIB, 1);
+    setenv("QUILLET_SIGNAL_ON_CREATE", "1", 1);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS",
+           (std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
+  };
+  const SessionRun run =
+      ReplaySession(tree.path(), scratch.path(), kLibraryDone, "", signal_on_create);
+  EXPECT_EQ(run.status, -1) << "not ended by the signal: " << run.err;
+  ExpectOldMakeFile();
+}
+
 TEST_F(HostFaultRunTest, AWriteBeyondTheFileSizeLimitIsReportedWithStatus1) {
   const auto limit_file_size = [] {
     const rlimit limit{512, RLIM_INFINITY};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/memory_host.h"
 
@@ -31,7 +32,9 @@ TEST(DeferredWritesTest, AFailedPreparationInsideACommitIsReported) {
   EXPECT_TRUE(good->Commit().ok);
   EXPECT_EQ(deferred.Pending(), 1u);
   EXPECT_FALSE(host.FileContent("good.bc").has_value());
-  EXPECT_TRUE(deferred.CommitAll().empty());
+  const std::vector<FileResult> committed = deferred.CommitAll();
+  ASSERT_EQ(committed.size(), 1u);
+  EXPECT_TRUE(committed[0].ok);
   EXPECT_EQ(host.FileContent("good.bc"), "x");
 }
 

@@ -12,6 +12,7 @@
 
 #include "support/files.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace quillet {
 namespace {
@@ -259,25 +260,28 @@ TEST_F(PosixHostTest, FailedWritesReportPathAndReason) {
   EXPECT_EQ(AllNames(tmp.path()), (Names{"obj"}));
 }
 
+// In a child process without the superuser's rights, which no permission binds.
 TEST_F(PosixHostTest, ReadOnlyDirectoryOrFileKeepsTheOldFile) {
-  ASSERT_NE(geteuid(), 0u) << "permissions do not bind the superuser: run through ctest";
   const std::string target = tmp.WriteFile("ro/proj.bc", "old");
-  chmod(target.c_str(), 0444);
-  const FileResult locked_file = [&] {
+  GiveToUnprivileged(tmp.path());
+  const auto write_locked = [&] {
+    BecomeUnprivileged();
+    chmod(target.c_str(), 0444);
+    auto locked_file = host.CreateFile(target);
+    locked_file->Write("new");
+    const FileResult file_result = locked_file->Close();
+    chmod(target.c_str(), 0644);
+    chmod((tmp.path() + "/ro").c_str(), 0555);
     auto file = host.CreateFile(target);
     file->Write("new");
-    return file->Close();
-  }();
-  EXPECT_FALSE(locked_file.ok);
-  EXPECT_EQ(locked_file.reason, "Permission denied");
-  chmod(target.c_str(), 0644);
-  chmod((tmp.path() + "/ro").c_str(), 0555);
-  auto file = host.CreateFile(target);
-  file->Write("new");
-  const FileResult locked_dir = file->Close();
-  EXPECT_FALSE(locked_dir.ok);
-  EXPECT_EQ(locked_dir.path, target);
-  EXPECT_EQ(locked_dir.reason, "Permission denied");
+    const FileResult dir_result = file->Close();
+    chmod((tmp.path() + "/ro").c_str(), 0755);
+    const bool refused = !file_result.ok && file_result.reason == "Permission denied" &&
+                         !dir_result.ok && dir_result.path == target &&
+                         dir_result.reason == "Permission denied";
+    _exit(refused ? 0 : 1);
+  };
+  EXPECT_EXIT(write_locked(), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadFile(target), "old");
   EXPECT_EQ(AllNames(tmp.path() + "/ro"), (Names{"proj.bc"}));
 }

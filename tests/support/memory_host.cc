@@ -85,19 +85,31 @@ DirEntry EntryOf(const std::string& drive, const MemoryHost::Node& node, std::st
   return entry;
 }
 
+// The path as Windows takes a file's name: without the dots and blanks that end it.
+std::string WindowsName(std::string path) {
+  const std::size_t start = path.find_last_of("\\/:") + 1;
+  std::size_t end = path.size();
+  while (end > start && (path[end - 1] == '.' || path[end - 1] == ' ')) --end;
+  const std::string last = path.substr(start);
+  if (last == "." || last == ".." || end == start) return path;
+  path.resize(end);
+  return path;
+}
+
 }  // namespace
 
 // A file written into the host's memory; the bytes land in the tree on Commit.
 class MemoryOutFile : public OutFile {
  public:
-  MemoryOutFile(MemoryHost& host, std::string path) : host_(host), path_(std::move(path)) {}
+  MemoryOutFile(MemoryHost& host, std::string path)
+      : host_(host), path_(std::move(path)), target_(WindowsName(path_)) {}
 
   void Write(std::string_view text) override {
     if (!done_) bytes_.append(text);
   }
   FileResult Prepare() override {
-    if (done_) return {false, path_, "The file is already closed."};
-    if (auto refusal = host_.WriteRefusal(path_)) return {false, path_, *refusal};
+    if (done_) return WriteFailure(path_, "The file is already closed.");
+    if (auto refusal = host_.WriteRefusal(target_)) return WriteFailure(path_, *refusal);
     prepared_ = true;
     return {};
   }
@@ -106,10 +118,21 @@ class MemoryOutFile : public OutFile {
       FileResult prepared = Prepare();
       if (!prepared.ok) return prepared;
     }
-    if (auto refusal = host_.WriteRefusal(path_)) return {false, path_, *refusal};
-    host_.StoreFile(path_, std::move(bytes_));
+    if (auto refusal = host_.WriteRefusal(target_)) return WriteFailure(path_, *refusal);
     done_ = true;
-    return {};
+    FileResult result;
+    result.path = path_;
+    const FileBytes old = host_.ReadWholeFile(target_);
+    if (old.status == FileBytes::Status::kRead && old.bytes == bytes_) {
+      result.unchanged = true;
+      return result;
+    }
+    if (keep_replaced_ && old.status == FileBytes::Status::kRead) {
+      host_.StoreFile(target_ + ".bak", old.bytes);
+      result.backup = path_ + ".bak";
+    }
+    host_.StoreFile(target_, std::move(bytes_));
+    return result;
   }
   void Discard() override {
     bytes_.clear();
@@ -119,11 +142,42 @@ class MemoryOutFile : public OutFile {
 
  private:
   MemoryHost& host_;
-  std::string path_;
+  std::string path_;    // as the caller gave it
+  std::string target_;  // as the host takes it
   std::string bytes_;
   bool prepared_ = false;
   bool done_ = false;
 };
+
+std::string MemoryHost::ReachedName(const std::string& name) const {
+  auto names = Resolve(WindowsName(name));
+  if (!names) return name;
+  std::string path;
+  for (const auto& part : *names) path += "\\" + part;
+  return drive_ + ":" + (path.empty() ? "\\" : path);
+}
+
+std::string MemoryHost::FileIdentity(const std::string& name) const {
+  auto names = Resolve(WindowsName(name));
+  const Node* node = names ? Find(*names) : nullptr;
+  return node == nullptr ? std::string() : Identity(drive_, node);
+}
+
+FileBytes MemoryHost::ReadWholeFile(const std::string& name) const {
+  FileBytes file;
+  auto names = Resolve(WindowsName(name));
+  const Node* node = names ? Find(*names) : nullptr;
+  if (node == nullptr) return file;
+  if (node->directory) {
+    file.status = FileBytes::Status::kUnreadable;
+    file.reason = "Access is denied.";
+    return file;
+  }
+  file.status = FileBytes::Status::kRead;
+  // A file the fixture added holds as many blanks as its size says.
+  file.bytes = node->content ? *node->content : std::string(node->size, ' ');
+  return file;
+}
 
 MemoryHost::MemoryHost() : root_(std::make_unique<Node>()) {
   root_->directory = true;

@@ -50,6 +50,16 @@ class MemoryHost : public Host {
                                       bool directories) const override;
   std::string DirIdentity(const std::string& dir) const override;
   std::unique_ptr<OutFile> CreateFile(const std::string& name) override;
+  /// "C:\\..." with the names as stored, trailing dots and blanks of the last name dropped.
+  std::string ReachedName(const std::string& name) const override;
+  /// Drive and upper-cased path of an existing file or directory.
+  std::string FileIdentity(const std::string& name) const override;
+  /// 1 for an existing file or directory: this host has no hard links.
+  unsigned FileLinkCount(const std::string& name) const override {
+    return FileIdentity(name).empty() ? 0 : 1;
+  }
+  /// What was written to the file; a fixture's file holds as many blanks as its size.
+  FileBytes ReadWholeFile(const std::string& name) const override;
 
   struct Node;
 

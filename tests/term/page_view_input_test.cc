@@ -12,6 +12,7 @@
 #include "host/list.h"
 #include "resources/templates.h"
 #include "toolkit/event_feed.h"
+#include "toolkit/input_dispatch.h"
 #include "toolkit/page.h"
 #include "toolkit/term/geometry.h"
 #include "toolkit/term/page_layout.h"
@@ -44,7 +45,9 @@ class PageKeys : public ::testing::Test {
  protected:
   /// A view of `page` on the screen, drawn once.
   PageView& Show(Page& page) {
-    view_ = std::make_unique<PageView>(page, feed_);
+    view_.reset();
+    input_ = std::make_unique<InputDispatch>(page, feed_);
+    view_ = std::make_unique<PageView>(*input_);
     view_->Draw(true);
     return *view_;
   }
@@ -58,6 +61,7 @@ class PageKeys : public ::testing::Test {
 
   CursesScreen screen_{24, 80};
   DirectFeed feed_;
+  std::unique_ptr<InputDispatch> input_;
   std::unique_ptr<PageView> view_;
 };
 

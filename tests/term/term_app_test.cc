@@ -36,6 +36,27 @@ TEST_F(TerminalWizard, WithoutADesktopTheTerminalRunsAndNoWindowLibraryIsLoaded)
   }
 }
 
+// A recording that cannot be written (a full disk) is reported once the wizard ends, with the
+// status of a file that could not be written; the make file is still written, and the lines
+// after the wizard say so.
+TEST_F(TerminalWizard, ARecordingThatCannotBeWrittenIsReportedAndTheRunStillWrites) {
+  const auto pane = Start(120, 40, "--record /dev/full");
+  ASSERT_TRUE(pane->Await(kStartTitle)) << pane->Screen();
+  pane->Keys({"Tab", "Tab", "Tab", "Enter"});
+  ASSERT_TRUE(pane->Await(kInitTitle)) << pane->Screen();
+  pane->Type("mylib");
+  ASSERT_TRUE(pane->ClickText("Proximo"));
+  ASSERT_TRUE(pane->Await(kOptionsTitle)) << pane->Screen();
+  ASSERT_TRUE(pane->ClickText("Proximo"));
+  ASSERT_TRUE(pane->Await(kFilesTitle)) << pane->Screen();
+  ASSERT_TRUE(pane->Await("main.prg")) << pane->Screen();
+  pane->Keys({"M-e", "M-d"});
+  EXPECT_EQ(pane->AwaitExit(), 1) << pane->Screen();
+  EXPECT_TRUE(pane->Await("Wrote mylib.bc")) << pane->Screen();
+  EXPECT_TRUE(pane->Await("Could not write /dev/full: No space left on device")) << pane->Screen();
+  EXPECT_TRUE(ReadFile(tree_.path() + "/mylib.bc").has_value());
+}
+
 // A terminal that cannot show the pages, or a session file that cannot be created: one line
 // says why, the terminal is given back, the status is 2, and no session file is left behind.
 TEST_F(TerminalWizard, WhatKeepsTheWizardFromStartingIsSaidInOneLine) {

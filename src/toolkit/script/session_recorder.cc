@@ -9,8 +9,25 @@
 namespace quillet {
 
 SessionRecorder::~SessionRecorder() {
-  if (out_ != nullptr) std::fclose(out_);
+  Close();
 }
+
+std::string SessionRecorder::Close() {
+  if (out_ != nullptr) {
+    if (std::fclose(out_) != 0 && failure_.empty()) failure_ = std::strerror(errno);
+    out_ = nullptr;
+  }
+  return failure_;
+}
+
+namespace {
+
+// Puts text in the file and hands it to the system at once; false when that fails.
+bool PutNow(std::FILE* out, const std::string& text) {
+  return std::fputs(text.c_str(), out) >= 0 && std::fflush(out) == 0;
+}
+
+}  // namespace
 
 bool SessionRecorder::Open(const std::string& file, std::string& error) {
   out_ = std::fopen(file.c_str(), "wb");
@@ -22,9 +39,8 @@ bool SessionRecorder::Open(const std::string& file, std::string& error) {
 }
 
 void SessionRecorder::Flush() {
-  if (out_ != nullptr && !pending_.empty()) {
-    std::fputs((pending_ + "\n").c_str(), out_);
-    std::fflush(out_);
+  if (out_ != nullptr && !pending_.empty() && !PutNow(out_, pending_ + "\n") && failure_.empty()) {
+    failure_ = std::strerror(errno);
   }
   pending_.clear();
 }
@@ -41,8 +57,7 @@ void SessionRecorder::Write(const std::string& line) {
   } else {
     text += line + "\n";
   }
-  std::fputs(text.c_str(), out_);
-  std::fflush(out_);
+  if (!PutNow(out_, text) && failure_.empty()) failure_ = std::strerror(errno);
 }
 
 template <class Forward>

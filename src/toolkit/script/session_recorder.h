@@ -24,6 +24,9 @@ class SessionRecorder : public EventFeed {
   bool Open(const std::string& file, std::string& error);
   /// True when some action could not be written down faithfully (a line break in a text).
   bool Incomplete() const { return incomplete_; }
+  /// Writes out and closes the script file; the system's reason when some line of it could
+  /// not be written (a full disk), else empty. Nothing is written after it.
+  std::string Close();
 
   /// Writes `page ID`.
   void PageTakesInput(const Page& page) override;
@@ -58,6 +61,7 @@ class SessionRecorder : public EventFeed {
   const Page* edited_page_ = nullptr;  // the field typed into and not yet recorded
   int edited_field_ = -1;
   bool incomplete_ = false;
+  std::string failure_;  // why a line could not be written; empty while all is well
 };
 
 }  // namespace quillet

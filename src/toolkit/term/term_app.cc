@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "toolkit/display_run.h"
+#include "toolkit/run_outcome.h"
 #include "toolkit/term/screen.h"
 #include "toolkit/term/term_display.h"
 
@@ -42,6 +43,8 @@ std::optional<int> RunInTerminal(const std::function<void()>& wizard,
   screen.Stop();
   // The report stays readable once the screen is gone.
   if (fault) std::fprintf(stderr, "quillet: unexpected fault: %s\n", fault->c_str());
+  // What became of each file, once the screen is gone.
+  PrintWrittenFiles(stdout);
   return run.Status(fault.has_value());
 }
 
