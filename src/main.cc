@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "edit_command.h"
 #include "host/deferred_writes.h"
 #include "host/fatal_signals.h"
 #include "host/host.h"
@@ -47,7 +48,9 @@ constexpr int kUsageOrReplayError = 2;
 constexpr int kFault = 3;
 
 void PrintUsage(std::ostream& out) {
-  out << "Usage: quillet [--terminal] [--record FILE] | quillet --replay FILE\n"
+  out << "Usage: quillet [--edit MAKEFILE] [--terminal] [--record FILE]\n"
+         "       quillet [--edit MAKEFILE] --replay FILE\n"
+         "       quillet --script-from MAKEFILE\n"
          "Writes make files for Velmor xBase projects, starting in the current directory.\n"
          "Without arguments the wizard runs in windows on the desktop, or in the terminal\n"
          "where there is no desktop (it needs at least 80x24 cells).\n"
@@ -55,7 +58,11 @@ void PrintUsage(std::ostream& out) {
          "  --terminal     run the wizard in the terminal, even where a desktop is\n"
          "  --record FILE  run the wizard and write the user's actions to the\n"
          "                 session script FILE, which --replay repeats\n"
-         "  --replay FILE  run the wizard, taking the user's actions from the session script FILE\n"
+         "  --replay FILE  run the wizard, taking the user's actions from the session\n"
+         "                 script FILE\n"
+         "  --edit MAKEFILE      open the wizard with every page answered as the make\n"
+         "                       file MAKEFILE says, on its file selection page\n"
+         "  --script-from MAKEFILE  print the session script that writes MAKEFILE\n"
          "  --help         show this help and exit\n"
          "  --version      show the version and exit\n";
 }
@@ -234,6 +241,7 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
   ConnectParentConsole();
 #endif
+  if (const std::optional<int> status = TakeEditOptions(argc, argv)) return *status;
   const std::string_view first = argc > 1 ? argv[1] : "";
   if (argc == 2 && (first == "--help" || first == "-h")) {
     PrintUsage(std::cout);

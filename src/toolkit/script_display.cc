@@ -6,6 +6,7 @@
 
 #include "host/text.h"
 #include "toolkit/page.h"
+#include "toolkit/session_prelude.h"
 
 namespace quillet {
 namespace {
@@ -77,6 +78,10 @@ void ScriptDisplay::Run(Page& page) {
   frames_.push_back({page.Template().key, std::nullopt});
   const std::size_t depth = frames_.size();
   page.RunInit();
+  if (SessionPrelude* prelude = CurrentPrelude()) {
+    DirectFeed direct;
+    prelude->Apply(page, direct);
+  }
   while (!page.Ended()) {
     // The frame keeps its own copy for the chain of calls: a page opened by this action
     // adds a frame, which may move the frames.

@@ -44,6 +44,8 @@ void Win32Display::Run(Page& page) {
   if (owner != nullptr) EnableWindow(owner, FALSE);
   dialog.Show();
   feed_.PageTakesInput(page);
+  // The feed may have given the page actions of its own (a prelude).
+  if (!page.Ended()) dialog.Sync();
 
   MSG message{};
   while (!page.Ended() && !fault_) {

@@ -52,6 +52,8 @@ void WxDisplay::Run(Page& page) {
   window->Raise();
   if (shown_hook_) shown_hook_(page, *window);
   feed_.PageTakesInput(page);
+  // The feed may have given the page actions of its own (a prelude).
+  if (!page.Ended()) window->Sync();
 
   try {
     while (!page.Ended()) {

@@ -1,0 +1,160 @@
+// --script-from and --edit.
+#include "edit_command.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "host/text.h"
+#include "scan/listing_entry.h"
+#include "scan/listings.h"
+#include "toolkit/session_prelude.h"
+#include "wizard/answer_script.h"
+#include "wizard/make_file_read_back.h"
+
+namespace quillet {
+namespace {
+
+constexpr int kUsageOrReadError = 2;
+
+// The bytes of file `path`; nothing, with the system's reason in `why`, when it cannot be read.
+std::optional<std::string> ReadWhole(const std::string& path, std::string& why) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[1 << 16];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed) {
+    why = std::strerror(error);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// The answers of make file `path`; nothing once standard error has said why there are none.
+std::optional<MakeFileAnswers> ReadAnswers(const std::string& path) {
+  std::string why;
+  const std::optional<std::string> text = ReadWhole(path, why);
+  if (!text) {
+    std::cerr << "quillet: cannot read the make file " << EscapedControls(path) << ": " << why
+              << '\n';
+    return std::nullopt;
+  }
+  const std::optional<std::string> manifest = ReadWhole("WindowsXP.Manifest", why);
+  ReadBack back = ReadBackMakeFile(*text, path, manifest ? *manifest : std::string());
+  if (back.ok) return std::move(back.answers);
+  if (back.line == 0) {
+    std::cerr << "quillet: " << EscapedControls(path) << ": " << back.message << '\n';
+  } else {
+    std::cerr << EscapedControls(path) << ':' << back.line << ": " << back.message << '\n';
+  }
+  return std::nullopt;
+}
+
+// Where each path of a listing stands: its position and the path as listed.
+ListedAt ListingIndex(const List<std::string>& listing) {
+  auto index =
+      std::make_shared<std::unordered_map<std::string, std::pair<std::size_t, std::string>>>();
+  for (std::size_t pos = 1; pos <= listing.Len(); ++pos) {
+    const std::string path = EntryPath(listing.At(pos));
+    index->emplace(Lower(path), std::pair{pos, path});
+  }
+  return [index](const std::string& path) -> std::optional<std::pair<std::size_t, std::string>> {
+    const auto found = index->find(Lower(path));
+    if (found == index->end()) return std::nullopt;
+    return found->second;
+  };
+}
+
+// The paths of `paths` that `listed` does not hold, joined by ", ".
+std::string Unlisted(const std::vector<std::string>& paths, const ListedAt& listed) {
+  std::string names;
+  for (const std::string& path : paths) {
+    if (listed(path)) continue;
+    names += (names.empty() ? "" : ", ") + path;
+  }
+  return names;
+}
+
+int ScriptFrom(const std::string& path) {
+  const std::optional<MakeFileAnswers> answers = ReadAnswers(path);
+  if (!answers) return kUsageOrReadError;
+  ScriptListings listings{ListingIndex(GETSOURCEFILES(answers->recurse)),
+                          ListingIndex(GETRESFILES(answers->recurse))};
+  for (const auto& [paths, listed, what] :
+       {std::tuple{&answers->sources, &listings.source, "sources"},
+        std::tuple{&answers->resources, &listings.resource, "resource scripts"}}) {
+    if (const std::string gone = Unlisted(*paths, *listed); !gone.empty()) {
+      std::cerr << "quillet: warning: " << EscapedControls(path) << " names " << what
+                << " that this directory does not hold (" << EscapedControls(gone)
+                << "); a replay stops at them\n";
+    }
+  }
+  std::cout << "# The session script of " << path << ", written by quillet --script-from.\n"
+            << "# Replayed in this directory with quillet --replay FILE, it writes " << path
+            << (answers->xp_style ? " and its XP files" : "") << " again.\n\n"
+            << AnswerScript(*answers, ScriptUse::kWholeRun, &listings);
+  std::cout.flush();
+  if (std::cout) return 0;
+  std::cerr << "quillet: cannot write to standard output\n";
+  return kUsageOrReadError;
+}
+
+// Makes the answers of make file `path` the prelude of the run.
+bool PrepareEdit(const std::string& path) {
+  const std::optional<MakeFileAnswers> answers = ReadAnswers(path);
+  if (!answers) return false;
+  const std::string name = path;
+  SetCurrentPrelude(std::make_shared<SessionPrelude>(
+      AnswerScript(*answers, ScriptUse::kPrelude),
+      [](const std::string& entry) { return EntryPath(entry); },
+      [name](int box, const std::vector<std::string>& items) {
+        std::string names;
+        for (const std::string& item : items) names += (names.empty() ? "" : ", ") + item;
+        const char* what = box == 1542 ? "Sources" : "Resource scripts";
+        return std::string(what) + " of " + name +
+               " that no longer exist, left out of the choice: " + names;
+      }));
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> TakeEditOptions(int& argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg != "--edit" && arg != "--script-from") continue;
+    if (i + 1 >= argc) {
+      std::cerr << "quillet: " << arg << " needs the make file to read\n";
+      return kUsageOrReadError;
+    }
+    if (arg == "--script-from") {
+      if (argc != 3) {
+        std::cerr << "quillet: --script-from takes the make file and nothing else\n";
+        return kUsageOrReadError;
+      }
+      return ScriptFrom(argv[2]);
+    }
+    if (!PrepareEdit(argv[i + 1])) return kUsageOrReadError;
+    for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];  // the closing null too
+    argc -= 2;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quillet

@@ -1,0 +1,177 @@
+// Giving the pages the actions of a prelude.
+#include "toolkit/session_prelude.h"
+
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "host/text.h"
+#include "toolkit/display.h"
+#include "toolkit/page.h"
+
+namespace quillet {
+namespace {
+
+std::shared_ptr<SessionPrelude>& PreludeSlot() {
+  static std::shared_ptr<SessionPrelude> prelude;
+  return prelude;
+}
+
+int IdOf(const ScriptAction& action) {
+  int id = 0;
+  if (!action.args.empty()) ControlId(action.args.front(), id);
+  return id;
+}
+
+// A path with "/" for every separator, and the same in lower case: the keys an item is
+// looked up by, exactly first.
+std::string SameSeparators(std::string path) {
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  return path;
+}
+
+// The items of a list box or combo box by their paths.
+class ItemIndex {
+ public:
+  ItemIndex(const List<std::string>& items, const SessionPrelude::EntryPathFn& entry_path) {
+    exact_.reserve(items.Len());
+    for (std::size_t pos = 1; pos <= items.Len(); ++pos) {
+      const std::string& item = items.At(pos);
+      const std::string key = SameSeparators(entry_path ? entry_path(item) : item);
+      exact_.emplace(key, pos);
+      any_case_.emplace(Lower(key), pos);
+    }
+  }
+  std::size_t Find(const std::string& path) const {
+    const std::string key = SameSeparators(path);
+    if (const auto found = exact_.find(key); found != exact_.end()) return found->second;
+    if (const auto found = any_case_.find(Lower(key)); found != any_case_.end()) {
+      return found->second;
+    }
+    return 0;
+  }
+
+ private:
+  std::unordered_map<std::string, std::size_t> exact_;
+  std::unordered_map<std::string, std::size_t> any_case_;
+};
+
+}  // namespace
+
+SessionPrelude::SessionPrelude(const std::string& script, EntryPathFn entry_path, MissingFn missing)
+    : entry_path_(std::move(entry_path)), missing_(std::move(missing)) {
+  for (ScriptAction& action : ParseSessionScript(script).actions) {
+    if (action.verb == ScriptVerb::kPage) {
+      pages_.push_back({action.args.front().text, {}});
+    } else if (!pages_.empty()) {
+      pages_.back().actions.push_back(std::move(action));
+    }
+  }
+}
+
+void SessionPrelude::Apply(Page& page, EventFeed& feed) {
+  if (next_ >= pages_.size() || Lower(pages_[next_].page) != Lower(page.Template().key)) return;
+  const std::vector<ScriptAction> actions = std::move(pages_[next_++].actions);
+  for (std::size_t at = 0; at < actions.size() && !page.Ended();) {
+    if (actions[at].verb == ScriptVerb::kSelect) {
+      at = SelectInOrder(page, feed, actions, at);
+      continue;
+    }
+    if (const std::string error = Perform(page, feed, actions[at]); !error.empty()) {
+      CurrentDisplay().ShowNotice("Not every answer of the make file could be given: " + error);
+      next_ = pages_.size();
+      return;
+    }
+    ++at;
+  }
+}
+
+std::size_t SessionPrelude::SelectInOrder(Page& page, EventFeed& feed,
+                                          const std::vector<ScriptAction>& actions,
+                                          std::size_t at) {
+  const int box = IdOf(actions[at]);
+  const Control* control = page.Find(box);
+  if (control == nullptr) return actions.size();
+  const ItemIndex index(control->items, entry_path_);
+  std::vector<std::size_t> positions;
+  std::vector<std::string> missing;
+  std::unordered_set<std::size_t> taken;
+  for (; at < actions.size() && actions[at].verb == ScriptVerb::kSelect && IdOf(actions[at]) == box;
+       ++at) {
+    for (std::size_t i = 1; i < actions[at].args.size(); ++i) {
+      const std::string& path = actions[at].args[i].text;
+      const std::size_t pos = index.Find(path);
+      if (pos == 0) {
+        missing.push_back(path);
+      } else if (taken.insert(pos).second) {
+        positions.push_back(pos);
+      }
+    }
+  }
+  // The Select button adds the selected items in the box's order: an order of its own takes
+  // one press per run of rising positions. The press after the last run is the script's own.
+  const bool button_follows = at < actions.size() && actions[at].verb == ScriptVerb::kClick;
+  for (std::size_t i = 0; i < positions.size() && !page.Ended(); ++i) {
+    if (i > 0 && positions[i] < positions[i - 1] && button_follows) {
+      feed.Click(page, IdOf(actions[at]));
+    }
+    feed.ClickItem(page, box, positions[i]);
+  }
+  if (positions.empty() && button_follows) ++at;  // nothing to add: the button stays disabled
+  if (!missing.empty() && missing_) {
+    if (const std::string notice = missing_(box, missing); !notice.empty()) {
+      CurrentDisplay().ShowNotice(notice);
+    }
+  }
+  return at;
+}
+
+std::string SessionPrelude::Perform(Page& page, EventFeed& feed, const ScriptAction& action) {
+  const int id = IdOf(action);
+  switch (action.verb) {
+    case ScriptVerb::kClick:
+      return feed.Click(page, id);
+    case ScriptVerb::kCheck:
+      return feed.Toggle(page, id);
+    case ScriptVerb::kOption:
+      return feed.ChooseOption(page, id);
+    case ScriptVerb::kType: {
+      std::string error = feed.EditField(page, id, action.args[1].text);
+      return error.empty() ? feed.LeaveControl(page, id) : error;
+    }
+    case ScriptVerb::kPick: {
+      const Control* combo = page.Find(id);
+      if (combo == nullptr) return "no combo box " + std::to_string(id);
+      // An entry that is gone (its source was left out) leaves the box as it is.
+      const std::size_t pos = ItemIndex(combo->items, {}).Find(action.args[1].text);
+      return pos == 0 ? std::string() : feed.PickEntry(page, id, pos);
+    }
+    case ScriptVerb::kEsc:
+      feed.Escape(page);
+      return {};
+    case ScriptVerb::kPage:
+    case ScriptVerb::kSelect:
+    case ScriptVerb::kFolder:
+      break;
+  }
+  return {};
+}
+
+SessionPrelude* CurrentPrelude() {
+  return PreludeSlot().get();
+}
+
+void SetCurrentPrelude(std::shared_ptr<SessionPrelude> prelude) {
+  PreludeSlot() = std::move(prelude);
+}
+
+void PreludeFeed::PageTakesInput(const Page& page) {
+  inner_.PageTakesInput(page);
+  // Displays hand the feed the page they run, which is theirs to change: the prelude acts on
+  // it as the user would.
+  prelude_.Apply(const_cast<Page&>(page), inner_);
+}
+
+}  // namespace quillet
