@@ -78,15 +78,18 @@ int FirstDifference(const std::vector<std::string_view>& lines, bool unended,
                 "; this line was added";
       return line;
     }
+    const bool last_unended = unended && i + 1 == lines.size();
     if (lines[i] != expected[i]) {
-      if (lines[i].find('\n') != std::string_view::npos) {
+      if (last_unended && expected[i].starts_with(lines[i])) {
+        message = "this line has no line end (CR LF): the file is cut short";
+      } else if (lines[i].find('\n') != std::string_view::npos) {
         message = "this line ends with LF alone where Quillet ends every line with CR LF";
       } else {
         message = "Quillet does not write this line here; it writes " + Shown(expected[i]);
       }
       return line;
     }
-    if (unended && i + 1 == lines.size()) {
+    if (last_unended) {
       message = "this line has no line end (CR LF): the file is cut short";
       return line;
     }
@@ -169,6 +172,12 @@ ReadBack ReadBackMakeFile(std::string_view text, const std::string& name,
   bool unended = false;
   const std::vector<std::string_view> lines = MakeFileLines(text, unended);
   MakeFileReading reading = ReadMakeFileAnswers(lines, name, CurrentHost().Separator());
+  if (reading.undefined_line > 0) {
+    back.line = reading.undefined_line;
+    back.message = "this line names the directory macro $(" + reading.undefined_macro +
+                   "), which no line defines";
+    return back;
+  }
   back.line = -1;
   for (const auto& [os, compiler] : reading.choices) {
     MakeFileAnswers answers = reading.answers;

@@ -56,6 +56,10 @@ struct MakeFileAnswers {
 struct MakeFileReading {
   MakeFileAnswers answers;
   std::vector<std::pair<int, int>> choices;  // {os, compiler}
+  // The first line (1-based) whose list names a macro that no line defines, and that macro;
+  // 0 when every macro named is defined.
+  int undefined_line = 0;
+  std::string undefined_macro;
 };
 
 }  // namespace quillet

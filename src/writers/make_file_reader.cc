@@ -68,15 +68,18 @@ class MacroNames {
  public:
   void Define(const std::string& name, const std::string& dir) { dirs_.emplace(name, dir); }
   // An entry with "$(NAME)" and a separator in front, as a path: the macro's directory and the
-  // rest; any other entry as it is.
-  std::string Expand(const std::string& entry) const {
+  // rest; any other entry as it is. A macro without a definition is noted in `undefined`.
+  std::string Expand(const std::string& entry, std::string& undefined) const {
     if (!entry.starts_with("$(")) return entry;
     const std::size_t close = entry.find(')');
     if (close == std::string::npos || close + 1 >= entry.size()) return entry;
     const char after = entry[close + 1];
     if (after != '\\' && after != '/') return entry;
     const auto dir = dirs_.find(entry.substr(2, close - 2));
-    if (dir == dirs_.end()) return entry;
+    if (dir == dirs_.end()) {
+      if (undefined.empty()) undefined = entry.substr(2, close - 2);
+      return entry;
+    }
     return dir->second + entry.substr(close + 2);
   }
 
@@ -197,23 +200,42 @@ MakeFileReading ReadMakeFileAnswers(const std::vector<std::string_view>& lines,
   std::string project;
   if (at < lines.size() && Starts(lines[at], "PROJECT = ")) project = lines[at++].substr(10);
 
+  std::size_t prg_count = 0;
   const std::vector<std::string_view> kPrg = {".prg"};
   const std::vector<std::string_view> kC = {".c"};
   const std::vector<std::string_view> kObj = {".obj", ".o", "."};
   std::string text;
+  std::string undefined;
+  // The entries of one section, expanded; the section's first line is noted for a macro
+  // without a definition.
+  const auto expanded = [&](const std::vector<std::string>& entries, std::size_t first_line) {
+    std::vector<std::string> paths;
+    for (const std::string& entry : entries) paths.push_back(names.Expand(entry, undefined));
+    if (!undefined.empty() && reading.undefined_line == 0) {
+      reading.undefined_line = static_cast<int>(first_line + 1);
+      reading.undefined_macro = undefined;
+    }
+    return paths;
+  };
   std::vector<std::string> objects;
-  if (SectionText(lines, at, "OBJFILES", text)) objects = Entries(text, " $(OB) ", kObj);
-  std::vector<std::string> prgs;
-  if (SectionText(lines, at, "PRGFILES", text)) prgs = Entries(text, " $(PS) ", kPrg);
-  if (SectionText(lines, at, "OBJCFILES", text) && objects.empty()) {
-    objects = Entries(text, " $(OB) ", kObj);
+  for (const char* section : {"OBJFILES", "PRGFILES", "OBJCFILES", "CFILES"}) {
+    const std::size_t first_line = at;
+    if (!SectionText(lines, at, section, text)) continue;
+    const std::string_view name = section;
+    if (name == "PRGFILES" || name == "CFILES") {
+      const std::vector<std::string> paths =
+          expanded(Entries(text, name == "CFILES" ? " $(CF) " : " $(PS) ",
+                           name == "CFILES" ? kC : kPrg),
+                   first_line);
+      answers.sources.insert(answers.sources.end(), paths.begin(), paths.end());
+      if (name == "PRGFILES") prg_count = paths.size();
+    } else {
+      const std::vector<std::string> paths = expanded(Entries(text, " $(OB) ", kObj), first_line);
+      if (objects.empty()) objects = paths;
+    }
   }
-  std::vector<std::string> cs;
-  if (SectionText(lines, at, "CFILES", text)) cs = Entries(text, " $(CF) ", kC);
-  for (const std::string& prg : prgs) answers.sources.push_back(names.Expand(prg));
-  for (const std::string& c : cs) answers.sources.push_back(names.Expand(c));
   if (!objects.empty()) {
-    const std::string object = names.Expand(objects.front());
+    const std::string& object = objects.front();
     const std::size_t sep_at = LastSeparator(object);
     answers.object_dir = sep_at == std::string::npos ? std::string() : object.substr(0, sep_at);
   }
@@ -260,7 +282,7 @@ MakeFileReading ReadMakeFileAnswers(const std::vector<std::string_view>& lines,
   } else if (project.ends_with(".exe $(PR) ") && reading.choices.front().second != 3) {
     answers.name = project.substr(0, project.size() - 11);
   }
-  if (!answers.library && !prgs.empty()) answers.main_file = answers.sources.front();
+  if (!answers.library && prg_count > 0) answers.main_file = answers.sources.front();
   return reading;
 }
 
