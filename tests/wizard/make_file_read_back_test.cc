@@ -89,11 +89,12 @@ TEST_F(ReadBackTest, RefusesAtTheFirstLineNoAnswersAccountFor) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"a flag edited by hand", replaced("-d -L$(BVC)", "-d -O2 -L$(BVC)"), 26, "it writes \"CFLAG1"},
+      {"a flag edited by hand", replaced("-d -L$(BVC)", "-d -O2 -L$(BVC)"), 26,
+       "it writes \"CFLAG1"},
       {"a switch edited", replaced("VELMORFLAGS =  -DDEMO  -a ", "VELMORFLAGS = -a"), 25,
        "does not write this line"},
-      {"a source added to a list by hand", replaced("main.prg $(SRC02)", "main.prg extra.prg $(SRC02)"),
-       17, "OBJFILES"},
+      {"a source added to a list by hand",
+       replaced("main.prg $(SRC02)", "main.prg extra.prg $(SRC02)"), 17, "OBJFILES"},
       {"a line added in the middle", replaced("DEFFILE = \r\n", "DEFFILE = \r\n# mine\r\n"), 25,
        "VELMORFLAGS"},
       {"a line added at the end", good + "clean:\r\n", 62, "nothing after line 61"},
