@@ -1,6 +1,7 @@
 // Giving the pages the actions of a prelude.
 #include "toolkit/session_prelude.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -100,6 +101,7 @@ std::size_t SessionPrelude::SelectInOrder(Page& page, EventFeed& feed,
   std::unordered_set<std::size_t> taken;
   for (; at < actions.size() && actions[at].verb == ScriptVerb::kSelect && IdOf(actions[at]) == box;
        ++at) {
+    const std::size_t line_from = positions.size();
     for (std::size_t i = 1; i < actions[at].args.size(); ++i) {
       const std::string& path = actions[at].args[i].text;
       const std::size_t pos = index.Find(path);
@@ -109,6 +111,7 @@ std::size_t SessionPrelude::SelectInOrder(Page& page, EventFeed& feed,
         positions.push_back(pos);
       }
     }
+    std::sort(positions.begin() + static_cast<std::ptrdiff_t>(line_from), positions.end());
   }
   // The Select button adds the selected items in the box's order: an order of its own takes
   // one press per run of rising positions. The press after the last run is the script's own.

@@ -3,6 +3,9 @@
 // `page ID` line) when it first takes input, whichever display runs it, through the display's
 // feed, so that a recording holds them; the user goes on from there. Items of list boxes are
 // named by their paths; those that are no longer listed are left out and named in one notice.
+// A Select button adds the selected items in the order of its box, as in a replay, so the
+// items of one `select` line come in that order; but consecutive `select` lines before a
+// button keep their order: the button is pressed after each run of them that rises in the box.
 #pragma once
 
 #include <cstddef>
@@ -26,9 +29,8 @@ class SessionPrelude {
   /// The prelude of the actions of `script` (sound, as ParseSessionScript checks it).
   SessionPrelude(const std::string& script, EntryPathFn entry_path, MissingFn missing);
 
-  /// When the prelude's next page is `page`, performs its actions through `feed`: the items a
-  /// list box is to select are added in the order given (a Select button that follows is
-  /// pressed as often as that order needs). A page the prelude has no actions for is left alone.
+  /// When the prelude's next page is `page`, performs its actions through `feed` (the selects
+  /// as said above). A page the prelude has no actions for is left alone.
   void Apply(Page& page, EventFeed& feed);
 
  private:

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "scan/build_lists.h"
 #include "toolkit/session_script.h"
 
 namespace quillet {
@@ -83,6 +84,24 @@ void AddInOrder(ScriptText& script, int box, int select, const std::vector<std::
   if (!paths.empty()) script.Line("click", select);
 }
 
+// Adds the sources without knowing the listing: the prelude adds the items of one line in the
+// listing's order and keeps the order of its lines. Only a library's C sources keep an order
+// of their own in the make file.
+void AddForPrelude(ScriptText& script, const MakeFileAnswers& answers) {
+  std::string together;
+  std::vector<const std::string*> ordered;
+  for (const std::string& source : answers.sources) {
+    if (answers.library && IsCSource(source)) {
+      ordered.push_back(&source);
+    } else {
+      together += ' ' + QuoteScriptWord(source);
+    }
+  }
+  if (!together.empty()) script.text() += "select " + std::to_string(kSourceBox) + together + '\n';
+  for (const std::string* source : ordered) script.Line("select", kSourceBox, *source);
+  if (!answers.sources.empty()) script.Line("click", kSourceSelect);
+}
+
 }  // namespace
 
 std::string AnswerScript(const MakeFileAnswers& answers, ScriptUse use,
@@ -142,8 +161,11 @@ std::string AnswerScript(const MakeFileAnswers& answers, ScriptUse use,
 
   script.Page("The file selection page: the sources of the make file.",
               answers.library ? "1541" : "1451");
-  AddInOrder(script, kSourceBox, kSourceSelect, answers.sources,
-             listings != nullptr ? listings->source : ListedAt());
+  if (listings != nullptr) {
+    AddInOrder(script, kSourceBox, kSourceSelect, answers.sources, listings->source);
+  } else {
+    AddForPrelude(script, answers);
+  }
   if (whole) script.Line("click", answers.library ? kLibraryDone : kApplicationNext);
   if (answers.library) return std::move(script.text());
 

@@ -185,6 +185,19 @@ TEST_F(EditTest, AnEditThatChangesNothingWritesTheSameBytes) {
   EXPECT_EQ(ReadFile(tree_.path() + "/proj.bc"), original_);
 }
 
+TEST_F(EditTest, ALibraryKeepsTheOrderOfItsCSources) {
+  Answers a;
+  a.library = true;
+  ASSERT_EQ(ReplaySession(tree_.path(), scratch_.path(), ScriptOf(a)).status, 0);
+  const std::string library = *ReadFile(tree_.path() + "/proj.bc");
+  ASSERT_NE(library.find("CFILES = $(SRC02)\\z.c x.c $(SRC02)\\b.c $(CF) "), std::string::npos)
+      << library;
+  const SessionRun run = ReplaySessionWith(tree_.path(), scratch_.path(), {"--edit", "proj.bc"},
+                                           "page 1541\nclick 1548\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(tree_.path() + "/proj.bc"), library);
+}
+
 TEST_F(EditTest, GoneSourcesAreNamedAndNewOnesAreNotChosen) {
   std::filesystem::remove(tree_.path() + "/lib/l03.prg");
   std::filesystem::remove(tree_.path() + "/util.prg");

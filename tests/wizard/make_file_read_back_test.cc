@@ -62,8 +62,7 @@ TEST_F(ReadBackTest, ScriptOfTheExampleNamesEveryPage) {
   for (const char* line :
        {"page 500\noption 506\nclick 515\n", "type 4755 proj.bc\ncheck 4758\ncheck 4767\n",
         "type 4855 c:\\fwh\ntype 4871 Demo\ntype 4864 DEMO\ncheck 4857\nclick 120\n",
-        "select 1542 main.prg\nselect 1542 lib\\tools.prg\nselect 1542 lib\\fast.c\nclick 1544\n"
-        "click 1549\n",
+        "select 1542 main.prg lib\\tools.prg lib\\fast.c\nclick 1544\nclick 1549\n",
         "pick 5001 main.prg\ncheck 5002\nselect 5004 main.rc\nclick 5006\nclick 1548\n"}) {
     EXPECT_NE(script.find(line), std::string::npos) << line;
   }
