@@ -2,7 +2,8 @@
 #include "toolkit/session_prelude.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -33,30 +34,56 @@ std::string SameSeparators(std::string path) {
   return path;
 }
 
-// The items of a list box or combo box by their paths.
+// The items of a list box or combo box by their paths: one open-addressed table of positions
+// over the paths, and another over the paths in lower case, made only when a path is not
+// found as it is. A listing of a large tree makes and looks up its table at once.
 class ItemIndex {
  public:
   ItemIndex(const List<std::string>& items, const SessionPrelude::EntryPathFn& entry_path) {
-    exact_.reserve(items.Len());
-    for (std::size_t pos = 1; pos <= items.Len(); ++pos) {
-      const std::string& item = items.At(pos);
-      const std::string key = SameSeparators(entry_path ? entry_path(item) : item);
-      exact_.emplace(key, pos);
-      any_case_.emplace(Lower(key), pos);
-    }
+    keys_.reserve(items.Len());
+    for (const std::string& item : items)
+      keys_.push_back(SameSeparators(entry_path ? entry_path(item) : item));
+    exact_ = Table(keys_);
   }
-  std::size_t Find(const std::string& path) const {
+  /// The 1-based position of the item named `path`; 0 when none is.
+  std::size_t Find(const std::string& path) {
     const std::string key = SameSeparators(path);
-    if (const auto found = exact_.find(key); found != exact_.end()) return found->second;
-    if (const auto found = any_case_.find(Lower(key)); found != any_case_.end()) {
-      return found->second;
+    if (const std::size_t pos = Look(exact_, keys_, key)) return pos;
+    if (lower_keys_.empty() && !keys_.empty()) {
+      lower_keys_.reserve(keys_.size());
+      for (const std::string& item : keys_) lower_keys_.push_back(Lower(item));
+      any_case_ = Table(lower_keys_);
     }
-    return 0;
+    return Look(any_case_, lower_keys_, Lower(key));
   }
 
  private:
-  std::unordered_map<std::string, std::size_t> exact_;
-  std::unordered_map<std::string, std::size_t> any_case_;
+  static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  // A table of 1-based positions into keys, at most half full; the first of equal keys wins.
+  static std::vector<std::uint32_t> Table(const std::vector<std::string>& keys) {
+    std::size_t size = 16;
+    while (size < keys.size() * 2) size *= 2;
+    std::vector<std::uint32_t> slots(size, 0);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      std::size_t at = Hash(keys[i]) & (size - 1);
+      while (slots[at] != 0 && keys[slots[at] - 1] != keys[i]) at = (at + 1) & (size - 1);
+      if (slots[at] == 0) slots[at] = static_cast<std::uint32_t>(i + 1);
+    }
+    return slots;
+  }
+  static std::size_t Look(const std::vector<std::uint32_t>& slots,
+                          const std::vector<std::string>& keys, std::string_view key) {
+    if (slots.empty()) return 0;
+    for (std::size_t at = Hash(key) & (slots.size() - 1);; at = (at + 1) & (slots.size() - 1)) {
+      if (slots[at] == 0) return 0;
+      if (keys[slots[at] - 1] == key) return slots[at];
+    }
+  }
+
+  std::vector<std::string> keys_;
+  std::vector<std::uint32_t> exact_;
+  std::vector<std::string> lower_keys_;
+  std::vector<std::uint32_t> any_case_;
 };
 
 }  // namespace
@@ -95,7 +122,7 @@ std::size_t SessionPrelude::SelectInOrder(Page& page, EventFeed& feed,
   const int box = IdOf(actions[at]);
   const Control* control = page.Find(box);
   if (control == nullptr) return actions.size();
-  const ItemIndex index(control->items, entry_path_);
+  ItemIndex index(control->items, entry_path_);
   std::vector<std::size_t> positions;
   std::vector<std::string> missing;
   std::unordered_set<std::size_t> taken;

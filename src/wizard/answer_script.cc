@@ -57,7 +57,8 @@ class ScriptText {
     text_ += std::string(verb) + ' ' + std::to_string(id) + '\n';
   }
   void Line(const char* verb, int id, const std::string& word) {
-    text_ += std::string(verb) + ' ' + std::to_string(id) + ' ' + QuoteScriptWord(word) + '\n';
+    text_.append(verb).append(1, ' ').append(std::to_string(id)).append(1, ' ');
+    text_.append(QuoteScriptWord(word)).append(1, '\n');
   }
   std::string& text() { return text_; }
 
@@ -94,7 +95,8 @@ void AddForPrelude(ScriptText& script, const MakeFileAnswers& answers) {
     if (answers.library && IsCSource(source)) {
       ordered.push_back(&source);
     } else {
-      together += ' ' + QuoteScriptWord(source);
+      together += ' ';
+      together += QuoteScriptWord(source);
     }
   }
   if (!together.empty()) script.text() += "select " + std::to_string(kSourceBox) + together + '\n';

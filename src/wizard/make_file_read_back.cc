@@ -1,6 +1,7 @@
 // Reading a make file back, proved by writing it again.
 #include "wizard/make_file_read_back.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -52,8 +53,13 @@ std::string Typed(const std::string& typed, std::size_t width) {
 
 // The chosen sources as the Select button adds them: each path once.
 List<std::string> Selection(const std::vector<std::string>& sources) {
+  std::vector<std::string_view> sorted(sources.begin(), sources.end());
+  std::sort(sorted.begin(), sorted.end());
+  if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
+    return List<std::string>(sources);
+  }
   List<std::string> selection;
-  std::unordered_set<std::string> held;
+  std::unordered_set<std::string_view> held;
   for (const std::string& source : sources) {
     if (held.insert(source).second) selection.Append(source);
   }

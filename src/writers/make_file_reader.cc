@@ -8,8 +8,15 @@
 namespace quillet {
 namespace {
 
+// True when `text` ends with `tail` (lower case) in any letter case.
 bool EndsWithNoCase(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && Lower(text.substr(text.size() - tail.size())) == tail;
+  if (text.size() < tail.size()) return false;
+  const std::string_view end = text.substr(text.size() - tail.size());
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
+    if (c != tail[i]) return false;
+  }
+  return true;
 }
 
 bool Starts(std::string_view line, std::string_view head) {
@@ -40,33 +47,43 @@ std::vector<std::string> Entries(std::string_view text, std::string_view tail,
   if (text.ends_with(tail)) text.remove_suffix(tail.size());
   if (text.empty() || text.front() != ' ') return entries;
   text.remove_prefix(1);
-  std::string entry;
-  bool open = false;
+  // An entry runs from `start` to the first blank after which its text ends as a name does.
+  std::size_t start = 0;
   std::size_t from = 0;
   while (from <= text.size()) {
     std::size_t blank = text.find(' ', from);
     if (blank == std::string_view::npos) blank = text.size();
-    const std::string_view token = text.substr(from, blank - from);
-    if (open) entry += ' ';
-    entry.append(token);
-    open = true;
+    const std::string_view entry = text.substr(start, blank - start);
     for (std::string_view ending : endings) {
       if (EndsWithNoCase(entry, ending)) {
-        entries.push_back(std::move(entry));
-        entry.clear();
-        open = false;
+        entries.emplace_back(entry);
+        start = blank + 1;
         break;
       }
     }
     from = blank + 1;
   }
-  if (open && !entry.empty()) entries.push_back(std::move(entry));
+  if (start < text.size()) entries.emplace_back(text.substr(start));
   return entries;
 }
 
 class MacroNames {
  public:
   void Define(const std::string& name, const std::string& dir) { dirs_.emplace(name, dir); }
+  // Expand, for a list whose entries come directory by directory: the macro of the entry
+  // before is tried first.
+  std::string ExpandNext(const std::string& entry, std::string& undefined) {
+    if (!last_ref_.empty() && entry.starts_with(last_ref_)) {
+      return last_dir_ + entry.substr(last_ref_.size());
+    }
+    std::string path = Expand(entry, undefined);
+    const std::size_t close = entry.find(')');
+    if (path != entry && close != std::string::npos) {
+      last_ref_ = entry.substr(0, close + 2);
+      last_dir_ = dirs_.at(entry.substr(2, close - 2));
+    }
+    return path;
+  }
   // An entry with "$(NAME)" and a separator in front, as a path: the macro's directory and the
   // rest; any other entry as it is. A macro without a definition is noted in `undefined`.
   std::string Expand(const std::string& entry, std::string& undefined) const {
@@ -85,6 +102,8 @@ class MacroNames {
 
  private:
   std::unordered_map<std::string, std::string> dirs_;
+  std::string last_ref_;  // "$(NAME)" and the separator after it
+  std::string last_dir_;
 };
 
 // The last separator of a path, either kind; npos when it has none.
@@ -210,7 +229,8 @@ MakeFileReading ReadMakeFileAnswers(const std::vector<std::string_view>& lines,
   // without a definition.
   const auto expanded = [&](const std::vector<std::string>& entries, std::size_t first_line) {
     std::vector<std::string> paths;
-    for (const std::string& entry : entries) paths.push_back(names.Expand(entry, undefined));
+    paths.reserve(entries.size());
+    for (const std::string& entry : entries) paths.push_back(names.ExpandNext(entry, undefined));
     if (!undefined.empty() && reading.undefined_line == 0) {
       reading.undefined_line = static_cast<int>(first_line + 1);
       reading.undefined_macro = undefined;
@@ -223,15 +243,18 @@ MakeFileReading ReadMakeFileAnswers(const std::vector<std::string_view>& lines,
     if (!SectionText(lines, at, section, text)) continue;
     const std::string_view name = section;
     if (name == "PRGFILES" || name == "CFILES") {
-      const std::vector<std::string> paths =
-          expanded(Entries(text, name == "CFILES" ? " $(CF) " : " $(PS) ",
-                           name == "CFILES" ? kC : kPrg),
-                   first_line);
+      const std::vector<std::string> paths = expanded(
+          Entries(text, name == "CFILES" ? " $(CF) " : " $(PS) ", name == "CFILES" ? kC : kPrg),
+          first_line);
       answers.sources.insert(answers.sources.end(), paths.begin(), paths.end());
       if (name == "PRGFILES") prg_count = paths.size();
-    } else {
-      const std::vector<std::string> paths = expanded(Entries(text, " $(OB) ", kObj), first_line);
-      if (objects.empty()) objects = paths;
+    } else if (objects.empty()) {
+      // Objects only tell the object directory, which the first one shows: the file written
+      // again proves the rest.
+      constexpr std::size_t kLongestPath = 4096;
+      std::vector<std::string> first = Entries(text.substr(0, kLongestPath), " $(OB) ", kObj);
+      if (first.size() > 1) first.resize(1);
+      objects = expanded(first, first_line);
     }
   }
   if (!objects.empty()) {
