@@ -120,8 +120,7 @@ bool PrepareEdit(const std::string& path) {
   if (!answers) return false;
   const std::string name = path;
   SetCurrentPrelude(std::make_shared<SessionPrelude>(
-      AnswerScript(*answers, ScriptUse::kPrelude),
-      [](const std::string& entry) { return EntryPath(entry); },
+      PreludeActions(*answers), [](const std::string& entry) { return EntryPath(entry); },
       [name](int box, const std::vector<std::string>& items) {
         std::string names;
         for (const std::string& item : items) names += (names.empty() ? "" : ", ") + item;

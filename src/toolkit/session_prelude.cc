@@ -88,9 +88,10 @@ class ItemIndex {
 
 }  // namespace
 
-SessionPrelude::SessionPrelude(const std::string& script, EntryPathFn entry_path, MissingFn missing)
+SessionPrelude::SessionPrelude(std::vector<ScriptAction> actions, EntryPathFn entry_path,
+                               MissingFn missing)
     : entry_path_(std::move(entry_path)), missing_(std::move(missing)) {
-  for (ScriptAction& action : ParseSessionScript(script).actions) {
+  for (ScriptAction& action : actions) {
     if (action.verb == ScriptVerb::kPage) {
       pages_.push_back({action.args.front().text, {}});
     } else if (!pages_.empty()) {

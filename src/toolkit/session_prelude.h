@@ -26,8 +26,8 @@ class SessionPrelude {
   /// The notice that names the items of list box `box` that are not listed; empty for none.
   using MissingFn = std::function<std::string(int box, const std::vector<std::string>& items)>;
 
-  /// The prelude of the actions of `script` (sound, as ParseSessionScript checks it).
-  SessionPrelude(const std::string& script, EntryPathFn entry_path, MissingFn missing);
+  /// The prelude of `actions`, sound as ParseSessionScript checks a script's.
+  SessionPrelude(std::vector<ScriptAction> actions, EntryPathFn entry_path, MissingFn missing);
 
   /// When the prelude's next page is `page`, performs its actions through `feed` (the selects
   /// as said above). A page the prelude has no actions for is left alone.

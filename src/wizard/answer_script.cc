@@ -47,23 +47,67 @@ enum AnswerId {
   kFinish = 1548,
 };
 
+// The script being made: as text, one comment line per page, or as the actions alone.
 class ScriptText {
  public:
+  explicit ScriptText(bool as_actions) : as_actions_(as_actions) {}
   void Page(const char* comment, const std::string& id) {
+    if (as_actions_) return Add(ScriptVerb::kPage, {{id, false}});
     if (!text_.empty()) text_ += '\n';
-    text_ += std::string("# ") + comment + "\npage " + id + '\n';
+    text_.append("# ").append(comment).append("\npage ").append(id).append(1, '\n');
   }
-  void Line(const char* verb, int id) {
-    text_ += std::string(verb) + ' ' + std::to_string(id) + '\n';
-  }
-  void Line(const char* verb, int id, const std::string& word) {
-    text_.append(verb).append(1, ' ').append(std::to_string(id)).append(1, ' ');
-    text_.append(QuoteScriptWord(word)).append(1, '\n');
+  void Line(ScriptVerb verb, int id) { Add(verb, {Id(id)}); }
+  void Line(ScriptVerb verb, int id, const std::string& word) { Add(verb, {Id(id), {word, true}}); }
+  // One `select` line of several items.
+  void Select(int id, const std::vector<const std::string*>& items) {
+    std::vector<ScriptToken> args = {Id(id)};
+    args.reserve(items.size() + 1);
+    for (const std::string* item : items) args.push_back({*item, true});
+    Add(ScriptVerb::kSelect, std::move(args));
   }
   std::string& text() { return text_; }
+  std::vector<ScriptAction>& actions() { return actions_; }
 
  private:
+  static ScriptToken Id(int id) { return {std::to_string(id), false}; }
+  static const char* Name(ScriptVerb verb) {
+    switch (verb) {
+      case ScriptVerb::kPage:
+        return "page";
+      case ScriptVerb::kClick:
+        return "click";
+      case ScriptVerb::kCheck:
+        return "check";
+      case ScriptVerb::kOption:
+        return "option";
+      case ScriptVerb::kType:
+        return "type";
+      case ScriptVerb::kSelect:
+        return "select";
+      case ScriptVerb::kPick:
+        return "pick";
+      case ScriptVerb::kFolder:
+        return "folder";
+      case ScriptVerb::kEsc:
+        return "esc";
+    }
+    return "";
+  }
+  void Add(ScriptVerb verb, std::vector<ScriptToken> args) {
+    if (as_actions_) {
+      actions_.push_back({0, verb, std::move(args)});
+      return;
+    }
+    text_.append(Name(verb));
+    for (const ScriptToken& arg : args) {
+      text_.append(1, ' ').append(arg.quoted ? QuoteScriptWord(arg.text) : arg.text);
+    }
+    text_.append(1, '\n');
+  }
+
+  bool as_actions_;
   std::string text_;
+  std::vector<ScriptAction> actions_;
 };
 
 // Adds `paths` to a selection with the box `box` and its Select button: in one add when the
@@ -75,91 +119,90 @@ void AddInOrder(ScriptText& script, int box, int select, const std::vector<std::
     std::string name = path;
     if (listed) {
       if (const auto at = listed(path)) {
-        if (last && at->first < *last) script.Line("click", select);
+        if (last && at->first < *last) script.Line(ScriptVerb::kClick, select);
         last = at->first;
         name = at->second;
       }
     }
-    script.Line("select", box, name);
+    script.Line(ScriptVerb::kSelect, box, name);
   }
-  if (!paths.empty()) script.Line("click", select);
+  if (!paths.empty()) script.Line(ScriptVerb::kClick, select);
 }
 
 // Adds the sources without knowing the listing: the prelude adds the items of one line in the
 // listing's order and keeps the order of its lines. Only a library's C sources keep an order
 // of their own in the make file.
 void AddForPrelude(ScriptText& script, const MakeFileAnswers& answers) {
-  std::string together;
+  std::vector<const std::string*> together;
   std::vector<const std::string*> ordered;
   for (const std::string& source : answers.sources) {
-    if (answers.library && IsCSource(source)) {
-      ordered.push_back(&source);
-    } else {
-      together += ' ';
-      together += QuoteScriptWord(source);
-    }
+    (answers.library && IsCSource(source) ? ordered : together).push_back(&source);
   }
-  if (!together.empty()) script.text() += "select " + std::to_string(kSourceBox) + together + '\n';
-  for (const std::string* source : ordered) script.Line("select", kSourceBox, *source);
-  if (!answers.sources.empty()) script.Line("click", kSourceSelect);
+  if (!together.empty()) script.Select(kSourceBox, together);
+  for (const std::string* source : ordered) script.Line(ScriptVerb::kSelect, kSourceBox, *source);
+  if (!answers.sources.empty()) script.Line(ScriptVerb::kClick, kSourceSelect);
 }
 
 }  // namespace
 
-std::string AnswerScript(const MakeFileAnswers& answers, ScriptUse use,
-                         const ScriptListings* listings) {
-  ScriptText script;
+namespace {
+
+// The script of `answers` in `script`.
+void Write(ScriptText& script, const MakeFileAnswers& answers, ScriptUse use,
+           const ScriptListings* listings) {
   const bool whole = use == ScriptUse::kWholeRun;
   script.Page(
       answers.library ? "The start page: a new library." : "The start page: a new application.",
       "500");
-  script.Line("option", answers.library ? kNewLibraryOption : kNewApplicationOption);
-  script.Line("click", kStartNext);
+  script.Line(ScriptVerb::kOption, answers.library ? kNewLibraryOption : kNewApplicationOption);
+  script.Line(ScriptVerb::kClick, kStartNext);
 
   script.Page(
       "The initial options page: make-file name, subdirectories, GUI library, ADS, "
       "system and compiler.",
       "4754");
-  script.Line("type", kMakeFileField, answers.make_file);
-  if (answers.recurse) script.Line("check", kRecurseBox);
+  script.Line(ScriptVerb::kType, kMakeFileField, answers.make_file);
+  if (answers.recurse) script.Line(ScriptVerb::kCheck, kRecurseBox);
   // The library boxes first: they are enabled for Win32 with a Windows compiler, the choice
   // the page opens with.
   switch (answers.gui) {
     case GuiLibrary::kFwh:
-      script.Line("check", kFwhBox);
+      script.Line(ScriptVerb::kCheck, kFwhBox);
       break;
     case GuiLibrary::kC4w:
-      script.Line("check", kC4wBox);
+      script.Line(ScriptVerb::kCheck, kC4wBox);
       break;
     case GuiLibrary::kMinigui:
-      script.Line("check", kMiniguiBox);
+      script.Line(ScriptVerb::kCheck, kMiniguiBox);
       break;
     case GuiLibrary::kNone:
       break;
   }
-  if (answers.ads) script.Line("check", kKoltBox);
-  script.Line("option", kFirstOsOption + answers.os - 1);
-  script.Line("option", kFirstCompilerOption + answers.compiler - 1);
-  script.Line("click", kInitNext);
+  if (answers.ads) script.Line(ScriptVerb::kCheck, kKoltBox);
+  script.Line(ScriptVerb::kOption, kFirstOsOption + answers.os - 1);
+  script.Line(ScriptVerb::kOption, kFirstCompilerOption + answers.compiler - 1);
+  script.Line(ScriptVerb::kClick, kInitNext);
 
   script.Page("The compiler options page: paths, name, user define and include, switches.",
               "WIZARD2");
   if (answers.gui != GuiLibrary::kNone && !answers.gui_path.empty()) {
-    script.Line("type", kGuiPathField, answers.gui_path);
+    script.Line(ScriptVerb::kType, kGuiPathField, answers.gui_path);
   }
-  if (answers.object_dir != "obj") script.Line("type", kObjField, answers.object_dir);
-  if (!answers.name.empty()) script.Line("type", kNameField, answers.name);
-  if (!answers.user_define.empty()) script.Line("type", kUserDefField, answers.user_define);
-  if (!answers.user_include.empty()) script.Line("type", kUserIncludeField, answers.user_include);
+  if (answers.object_dir != "obj") script.Line(ScriptVerb::kType, kObjField, answers.object_dir);
+  if (!answers.name.empty()) script.Line(ScriptVerb::kType, kNameField, answers.name);
+  if (!answers.user_define.empty())
+    script.Line(ScriptVerb::kType, kUserDefField, answers.user_define);
+  if (!answers.user_include.empty())
+    script.Line(ScriptVerb::kType, kUserIncludeField, answers.user_include);
   for (const auto& [on, box] : {std::pair{answers.automemvar, kAutomemvarBox},
                                 {answers.varismemvar, kVarIsMemvarBox},
                                 {answers.debug, kDebugBox},
                                 {answers.suppress_line, kSuppressLineBox},
                                 {answers.preprocessed, kPreprocessedBox},
                                 {answers.module_only, kModuleOnlyBox}}) {
-    if (on) script.Line("check", box);
+    if (on) script.Line(ScriptVerb::kCheck, box);
   }
-  script.Line("click", kOptionsNext);
+  script.Line(ScriptVerb::kClick, kOptionsNext);
 
   script.Page("The file selection page: the sources of the make file.",
               answers.library ? "1541" : "1451");
@@ -168,17 +211,32 @@ std::string AnswerScript(const MakeFileAnswers& answers, ScriptUse use,
   } else {
     AddForPrelude(script, answers);
   }
-  if (whole) script.Line("click", answers.library ? kLibraryDone : kApplicationNext);
-  if (answers.library) return std::move(script.text());
+  if (whole) script.Line(ScriptVerb::kClick, answers.library ? kLibraryDone : kApplicationNext);
+  if (answers.library) return;
 
   script.Page("The main file page: main file, resource scripts, XP style.", "2");
-  if (!answers.main_file.empty()) script.Line("pick", kMainFileCombo, answers.main_file);
-  if (!answers.resources.empty() || answers.xp_style) script.Line("check", kUseResourcesBox);
+  if (!answers.main_file.empty()) script.Line(ScriptVerb::kPick, kMainFileCombo, answers.main_file);
+  if (!answers.resources.empty() || answers.xp_style)
+    script.Line(ScriptVerb::kCheck, kUseResourcesBox);
   AddInOrder(script, kResourceBox, kResourceSelect, answers.resources,
              listings != nullptr ? listings->resource : ListedAt());
-  if (answers.xp_style) script.Line("check", kXpStyleBox);
-  if (whole) script.Line("click", kFinish);
+  if (answers.xp_style) script.Line(ScriptVerb::kCheck, kXpStyleBox);
+  if (whole) script.Line(ScriptVerb::kClick, kFinish);
+}
+
+}  // namespace
+
+std::string AnswerScript(const MakeFileAnswers& answers, ScriptUse use,
+                         const ScriptListings* listings) {
+  ScriptText script(false);
+  Write(script, answers, use, listings);
   return std::move(script.text());
+}
+
+std::vector<ScriptAction> PreludeActions(const MakeFileAnswers& answers) {
+  ScriptText script(true);
+  Write(script, answers, ScriptUse::kPrelude, nullptr);
+  return std::move(script.actions());
 }
 
 }  // namespace quillet

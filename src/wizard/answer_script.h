@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "toolkit/session_script.h"
 #include "writers/make_file_answers.h"
 
 namespace quillet {
@@ -32,5 +34,8 @@ struct ScriptListings {
 /// Without listings, each selection is named in the order it must have (a prelude keeps it).
 std::string AnswerScript(const MakeFileAnswers& answers, ScriptUse use,
                          const ScriptListings* listings = nullptr);
+
+/// The actions of AnswerScript(answers, ScriptUse::kPrelude), without the text.
+std::vector<ScriptAction> PreludeActions(const MakeFileAnswers& answers);
 
 }  // namespace quillet

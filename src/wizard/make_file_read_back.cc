@@ -185,13 +185,15 @@ ReadBack ReadBackMakeFile(std::string_view text, const std::string& name,
     return back;
   }
   back.line = -1;
+  // The choices differ in the system, the compiler and the name alone: one set of answers
+  // serves them all.
+  MakeFileAnswers& answers = reading.answers;
+  const std::string name_read = answers.name;
   for (const auto& [os, compiler] : reading.choices) {
-    MakeFileAnswers answers = reading.answers;
     answers.os = os;
     answers.compiler = compiler;
-    if (!answers.library && compiler == 3 && answers.xp_style) {
-      answers.name = ManifestName(manifest);
-    }
+    answers.name =
+        !answers.library && compiler == 3 && answers.xp_style ? ManifestName(manifest) : name_read;
     const std::string rewritten = RewrittenMakeFile(answers);
     bool rewritten_unended = false;
     const std::vector<std::string_view> expected = MakeFileLines(rewritten, rewritten_unended);

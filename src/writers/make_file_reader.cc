@@ -1,6 +1,7 @@
 // Reading the answers back out of the lines of a make file.
 #include "writers/make_file_reader.h"
 
+#include <iterator>
 #include <unordered_map>
 
 #include "host/text.h"
@@ -41,9 +42,9 @@ bool SectionText(const std::vector<std::string_view>& lines, std::size_t& at,
 
 // The entries of a list written blank by blank with `tail` after the last one: blanks inside
 // a name stay, since every entry ends with one of `endings` (the listing's masks).
-std::vector<std::string> Entries(std::string_view text, std::string_view tail,
-                                 const std::vector<std::string_view>& endings) {
-  std::vector<std::string> entries;
+std::vector<std::string_view> Entries(std::string_view text, std::string_view tail,
+                                      const std::vector<std::string_view>& endings) {
+  std::vector<std::string_view> entries;
   if (text.ends_with(tail)) text.remove_suffix(tail.size());
   if (text.empty() || text.front() != ' ') return entries;
   text.remove_prefix(1);
@@ -72,15 +73,15 @@ class MacroNames {
   void Define(const std::string& name, const std::string& dir) { dirs_.emplace(name, dir); }
   // Expand, for a list whose entries come directory by directory: the macro of the entry
   // before is tried first.
-  std::string ExpandNext(const std::string& entry, std::string& undefined) {
+  std::string ExpandNext(std::string_view entry, std::string& undefined) {
     if (!last_ref_.empty() && entry.starts_with(last_ref_)) {
-      return last_dir_ + entry.substr(last_ref_.size());
+      return std::string(last_dir_).append(entry.substr(last_ref_.size()));
     }
-    std::string path = Expand(entry, undefined);
+    std::string path = Expand(std::string(entry), undefined);
     const std::size_t close = entry.find(')');
     if (path != entry && close != std::string::npos) {
       last_ref_ = entry.substr(0, close + 2);
-      last_dir_ = dirs_.at(entry.substr(2, close - 2));
+      last_dir_ = dirs_.at(std::string(entry.substr(2, close - 2)));
     }
     return path;
   }
@@ -227,10 +228,10 @@ MakeFileReading ReadMakeFileAnswers(const std::vector<std::string_view>& lines,
   std::string undefined;
   // The entries of one section, expanded; the section's first line is noted for a macro
   // without a definition.
-  const auto expanded = [&](const std::vector<std::string>& entries, std::size_t first_line) {
+  const auto expanded = [&](const std::vector<std::string_view>& entries, std::size_t first_line) {
     std::vector<std::string> paths;
     paths.reserve(entries.size());
-    for (const std::string& entry : entries) paths.push_back(names.ExpandNext(entry, undefined));
+    for (std::string_view entry : entries) paths.push_back(names.ExpandNext(entry, undefined));
     if (!undefined.empty() && reading.undefined_line == 0) {
       reading.undefined_line = static_cast<int>(first_line + 1);
       reading.undefined_macro = undefined;
@@ -243,16 +244,18 @@ MakeFileReading ReadMakeFileAnswers(const std::vector<std::string_view>& lines,
     if (!SectionText(lines, at, section, text)) continue;
     const std::string_view name = section;
     if (name == "PRGFILES" || name == "CFILES") {
-      const std::vector<std::string> paths = expanded(
+      std::vector<std::string> paths = expanded(
           Entries(text, name == "CFILES" ? " $(CF) " : " $(PS) ", name == "CFILES" ? kC : kPrg),
           first_line);
-      answers.sources.insert(answers.sources.end(), paths.begin(), paths.end());
+      answers.sources.insert(answers.sources.end(), std::make_move_iterator(paths.begin()),
+                             std::make_move_iterator(paths.end()));
       if (name == "PRGFILES") prg_count = paths.size();
     } else if (objects.empty()) {
       // Objects only tell the object directory, which the first one shows: the file written
       // again proves the rest.
       constexpr std::size_t kLongestPath = 4096;
-      std::vector<std::string> first = Entries(text.substr(0, kLongestPath), " $(OB) ", kObj);
+      std::vector<std::string_view> first =
+          Entries(std::string_view(text).substr(0, kLongestPath), " $(OB) ", kObj);
       if (first.size() > 1) first.resize(1);
       objects = expanded(first, first_line);
     }
@@ -270,9 +273,9 @@ MakeFileReading ReadMakeFileAnswers(const std::vector<std::string_view>& lines,
     if (line == "RESFILES =") {
       answers.library = true;
     } else if (Starts(line, "RESFILES = ")) {
-      std::string scripts(line.substr(11));
-      for (std::string& script : Entries(" " + scripts, " ", {".rc"})) {
-        answers.resources.push_back(std::move(script));
+      const std::string spaced = " " + std::string(line.substr(11));
+      for (std::string_view script : Entries(spaced, " ", {".rc"})) {
+        answers.resources.emplace_back(script);
       }
     } else if (Starts(line, "LIBFILES = ")) {
       libraries = line;
