@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -134,6 +135,21 @@ bool PrepareEdit(const std::string& path) {
 }  // namespace
 
 std::optional<int> TakeEditOptions(int& argc, char** argv) {
+  // A make file given alone, as a file manager opens it: edited in its own directory.
+  if (argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0') {
+    const std::filesystem::path file(argv[1]);
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
+    if (error) {
+      std::cerr << "quillet: cannot enter the directory of " << EscapedControls(argv[1]) << ": "
+                << error.message() << '\n';
+      return kUsageOrReadError;
+    }
+    if (!PrepareEdit(file.filename().string())) return kUsageOrReadError;
+    argc = 1;
+    argv[1] = nullptr;
+    return std::nullopt;
+  }
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg != "--edit" && arg != "--script-from") continue;

@@ -11,7 +11,8 @@ namespace quillet {
 /// status is returned. --edit reads the make file, makes its answers the run's prelude and
 /// takes "--edit MAKEFILE" out of argc/argv, so that the run goes on as the other arguments
 /// say (nothing is returned); a make file it cannot read or refuses gives status 2. Without
-/// these options nothing changes and nothing is returned.
+/// these options nothing changes and nothing is returned. A make file given alone (as a file
+/// manager opens it) is edited in its own directory, which becomes the current one.
 std::optional<int> TakeEditOptions(int& argc, char** argv);
 
 }  // namespace quillet

@@ -246,11 +246,17 @@ TEST_F(EditTest, FilesThatCannotBeReadAreOneLineAndStatus2) {
        "hand.bc:64: Quillet writes nothing after line 63; this line was added\n"},
       {{"--script-from", "hand.bc"},
        "hand.bc:64: Quillet writes nothing after line 63; this line was added\n"},
+      // Given alone, as a file manager opens it: read in its own directory.
+      {{tree_.path() + "/hand.bc"},
+       "hand.bc:64: Quillet writes nothing after line 63; this line was added\n"},
   };
   for (const Case& c : cases) {
-    const SessionRun run = RunQuillet(tree_.path(), scratch_.path(), c.args);
-    EXPECT_EQ(run.status, 2) << c.args[1];
-    EXPECT_EQ(run.err, c.err) << c.args[1];
+    // A make file given alone is read from another directory: the program enters its own.
+    const bool alone = c.args.size() == 1;
+    const SessionRun run =
+        RunQuillet(alone ? scratch_.path() : tree_.path(), scratch_.path(), c.args);
+    EXPECT_EQ(run.status, 2) << c.args.back();
+    EXPECT_EQ(run.err, c.err) << c.args.back();
     EXPECT_EQ(run.out, "");
   }
   EXPECT_EQ(ReadFile(tree_.path() + "/proj.bc"), original_);
