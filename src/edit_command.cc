@@ -16,7 +16,7 @@
 #include "host/text.h"
 #include "scan/listing_entry.h"
 #include "scan/listings.h"
-#include "toolkit/session_prelude.h"
+#include "toolkit/script/session_prelude.h"
 #include "wizard/answer_script.h"
 #include "wizard/make_file_read_back.h"
 
@@ -91,7 +91,9 @@ std::string Unlisted(const std::vector<std::string>& paths, const ListedAt& list
   return names;
 }
 
-int ScriptFrom(const std::string& path) {
+}  // namespace
+
+int PrintScriptFrom(const std::string& path) {
   const std::optional<MakeFileAnswers> answers = ReadAnswers(path);
   if (!answers) return kUsageOrReadError;
   ScriptListings listings{ListingIndex(GETSOURCEFILES(answers->recurse)),
@@ -115,7 +117,6 @@ int ScriptFrom(const std::string& path) {
   return kUsageOrReadError;
 }
 
-// Makes the answers of make file `path` the prelude of the run.
 bool PrepareEdit(const std::string& path) {
   const std::optional<MakeFileAnswers> answers = ReadAnswers(path);
   if (!answers) return false;
@@ -132,43 +133,26 @@ bool PrepareEdit(const std::string& path) {
   return true;
 }
 
-}  // namespace
-
-std::optional<int> TakeEditOptions(int& argc, char** argv) {
-  // A make file given alone, as a file manager opens it: edited in its own directory.
-  if (argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0') {
-    const std::filesystem::path file(argv[1]);
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
-    if (error) {
-      std::cerr << "quillet: cannot enter the directory of " << EscapedControls(argv[1]) << ": "
-                << error.message() << '\n';
-      return kUsageOrReadError;
-    }
-    if (!PrepareEdit(file.filename().string())) return kUsageOrReadError;
-    argc = 1;
-    argv[1] = nullptr;
-    return std::nullopt;
+std::optional<int> TakeMakeFileArgument(int& argc, char**& argv) {
+  if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') return std::nullopt;
+  const std::filesystem::path file(argv[1]);
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
+  if (error) {
+    std::cerr << "quillet: cannot enter the directory of " << EscapedControls(argv[1]) << ": "
+              << error.message() << '\n';
+    return kUsageOrReadError;
   }
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg != "--edit" && arg != "--script-from") continue;
-    if (i + 1 >= argc) {
-      std::cerr << "quillet: " << arg << " needs the make file to read\n";
-      return kUsageOrReadError;
-    }
-    if (arg == "--script-from") {
-      if (argc != 3) {
-        std::cerr << "quillet: --script-from takes the make file and nothing else\n";
-        return kUsageOrReadError;
-      }
-      return ScriptFrom(argv[2]);
-    }
-    if (!PrepareEdit(argv[i + 1])) return kUsageOrReadError;
-    for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];  // the closing null too
-    argc -= 2;
-    return std::nullopt;
-  }
+  static std::string name;
+  static std::string edit = "--edit";
+  static char* edit_args[4];
+  name = file.filename().string();
+  edit_args[0] = argv[0];
+  edit_args[1] = edit.data();
+  edit_args[2] = name.data();
+  edit_args[3] = nullptr;
+  argc = 3;
+  argv = edit_args;
   return std::nullopt;
 }
 

@@ -4,15 +4,21 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace quillet {
 
-/// Handles --script-from and --edit among the arguments. --script-from is done here: its exit
-/// status is returned. --edit reads the make file, makes its answers the run's prelude and
-/// takes "--edit MAKEFILE" out of argc/argv, so that the run goes on as the other arguments
-/// say (nothing is returned); a make file it cannot read or refuses gives status 2. Without
-/// these options nothing changes and nothing is returned. A make file given alone (as a file
-/// manager opens it) is edited in its own directory, which becomes the current one.
-std::optional<int> TakeEditOptions(int& argc, char** argv);
+/// A make file given alone, as a file manager opens it with Quillet: enters its directory and
+/// makes the arguments "--edit NAME". Nothing changes for other arguments; a directory that
+/// cannot be entered is said on standard error and gives status 2.
+std::optional<int> TakeMakeFileArgument(int& argc, char**& argv);
+
+/// --script-from: prints the session script that writes make file `path` again; the exit
+/// status (2, said on standard error, when the file cannot be read or is refused).
+int PrintScriptFrom(const std::string& path);
+
+/// --edit: makes the answers of make file `path` the prelude of the run; false, said on
+/// standard error, when the file cannot be read or is refused.
+bool PrepareEdit(const std::string& path);
 
 }  // namespace quillet

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "toolkit/event_feed.h"
-#include "toolkit/session_prelude.h"
-#include "toolkit/session_recorder.h"
+#include "toolkit/script/session_prelude.h"
+#include "toolkit/script/session_recorder.h"
 
 namespace quillet {
 

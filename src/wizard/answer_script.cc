@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "scan/build_lists.h"
-#include "toolkit/session_script.h"
+#include "toolkit/script/session_script.h"
 
 namespace quillet {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/session_script.h"
+#include "toolkit/script/session_script.h"
 #include "writers/make_file_answers.h"
 
 namespace quillet {

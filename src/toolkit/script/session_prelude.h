@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "toolkit/event_feed.h"
-#include "toolkit/session_script.h"
+#include "toolkit/script/session_script.h"
 
 namespace quillet {
 

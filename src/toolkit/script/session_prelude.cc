@@ -1,5 +1,5 @@
 // Giving the pages the actions of a prelude.
-#include "toolkit/session_prelude.h"
+#include "toolkit/script/session_prelude.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,12 +1,12 @@
 // Replaying a session script on the pages of the wizard.
-#include "toolkit/script_display.h"
+#include "toolkit/script/script_display.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "host/text.h"
 #include "toolkit/page.h"
-#include "toolkit/session_prelude.h"
+#include "toolkit/script/session_prelude.h"
 
 namespace quillet {
 namespace {
