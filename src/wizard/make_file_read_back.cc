@@ -110,7 +110,16 @@ int FirstDifference(const std::vector<std::string_view>& lines, bool unended,
 
 }  // namespace
 
+// True while RewrittenMakeFile runs the writers: the make file they write goes to memory and
+// replaces nothing.
+bool g_rewriting = false;
+
 std::string RewrittenMakeFile(const MakeFileAnswers& answers) {
+  struct Rewriting {
+    bool was = g_rewriting;
+    Rewriting() { g_rewriting = true; }
+    ~Rewriting() { g_rewriting = was; }
+  } rewriting;
   CapturingHost host(CurrentHost());
   ScopedHost scoped(host);
   const std::string sep = host.Separator();
@@ -212,6 +221,12 @@ ReadBack ReadBackMakeFile(std::string_view text, const std::string& name,
     }
   }
   return back;
+}
+
+bool HoldsLinesQuilletWouldNotWrite(std::string_view bytes) {
+  if (g_rewriting) return false;
+  // The name is not among the lines: any name Quillet writes will do.
+  return !ReadBackMakeFile(bytes, "make.bc").ok;
 }
 
 }  // namespace quillet

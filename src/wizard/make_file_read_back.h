@@ -29,4 +29,9 @@ std::string RewrittenMakeFile(const MakeFileAnswers& answers);
 ReadBack ReadBackMakeFile(std::string_view text, const std::string& name,
                           std::string_view manifest = {});
 
+/// True when the make file `bytes` holds lines Quillet would not write as they stand (a hand
+/// edit, an added line, another tool's file): a new make file that replaces it keeps it as
+/// NAME.bak. False while a make file is being written again to read one back.
+bool HoldsLinesQuilletWouldNotWrite(std::string_view bytes);
+
 }  // namespace quillet

@@ -112,6 +112,13 @@ TEST_F(ReadBackTest, RefusesAtTheFirstLineNoAnswersAccountFor) {
   }
 }
 
+TEST_F(ReadBackTest, HandEditsAreTold) {
+  const std::string good = Golden("app_bcc_fwh.bc");
+  EXPECT_FALSE(HoldsLinesQuilletWouldNotWrite(good));
+  EXPECT_TRUE(HoldsLinesQuilletWouldNotWrite(good + "clean:\r\n"));
+  EXPECT_TRUE(HoldsLinesQuilletWouldNotWrite("all:\n\tcc main.c\n"));
+}
+
 TEST_F(ReadBackTest, NamesQuilletCannotGiveAreRefused) {
   for (const char* name : {"Makefile", " proj.bc", "proj.bc "}) {
     const ReadBack back = ReadBackMakeFile(Golden("app_bcc_fwh.bc"), name);
