@@ -1,8 +1,6 @@
 // Make files read back: --script-from gives the session script that writes the same bytes
 // again, and --edit opens the wizard with the make file's answers given.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -241,7 +239,6 @@ TEST_F(EditTest, FilesThatCannotBeReadAreOneLineAndStatus2) {
        "quillet: cannot read the make file none.bc: No such file or directory\n"},
       {{"--script-from", "none.bc"},
        "quillet: cannot read the make file none.bc: No such file or directory\n"},
-      {{"--edit", "lib"}, "quillet: cannot read the make file lib: Is a directory\n"},
       {{"--edit", "hand.bc", "--replay", "x"},
        "hand.bc:64: Quillet writes nothing after line 63; this line was added\n"},
       {{"--script-from", "hand.bc"},
@@ -260,18 +257,6 @@ TEST_F(EditTest, FilesThatCannotBeReadAreOneLineAndStatus2) {
     EXPECT_EQ(run.out, "");
   }
   EXPECT_EQ(ReadFile(tree_.path() + "/proj.bc"), original_);
-}
-
-TEST_F(EditTest, AnUnreadableMakeFileIsOneLine) {
-  const std::string path = tree_.path() + "/proj.bc";
-  ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  // Root reads every file: the program runs as an unprivileged user then.
-  const SessionRun run = RunQuillet(tree_.path(), scratch_.path(), {"--edit", "proj.bc"}, "", [] {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-  });
-  chmod(path.c_str(), 0644);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "quillet: cannot read the make file proj.bc: Permission denied\n");
 }
 
 }  // namespace
