@@ -203,8 +203,8 @@ TEST_F(EditTest, GoneSourcesAreNamedAndNewOnesAreNotChosen) {
   const SessionRun run = ReplaySessionWith(tree_.path(), scratch_.path(), {"--edit", "proj.bc"},
                                            "page 1451\nclick 1549\npage 2\nclick 1548\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("Sources of proj.bc that no longer exist, left out of the choice: "
-                         "util.prg, lib/l03.prg"),
+  EXPECT_NE(run.err.find(SystemSeparators("Sources of proj.bc that no longer exist, left out of "
+                                          "the choice: util.prg, lib/l03.prg")),
             std::string::npos)
       << run.err;
   const std::string edited = *ReadFile(tree_.path() + "/proj.bc");
