@@ -1,7 +1,8 @@
 // Reading a make file back, proved by writing it again.
 #include "wizard/make_file_read_back.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -51,13 +52,25 @@ std::string Typed(const std::string& typed, std::size_t width) {
   return Pad(typed, width);
 }
 
+// True when some path of `paths` comes twice: an open-addressed table of positions, looked
+// up once per path.
+bool HasRepeats(const std::vector<std::string>& paths) {
+  std::size_t size = 16;
+  while (size < paths.size() * 2) size *= 2;
+  std::vector<std::uint32_t> slots(size, 0);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    std::size_t at = std::hash<std::string_view>{}(paths[i]) & (size - 1);
+    for (; slots[at] != 0; at = (at + 1) & (size - 1)) {
+      if (paths[slots[at] - 1] == paths[i]) return true;
+    }
+    slots[at] = static_cast<std::uint32_t>(i + 1);
+  }
+  return false;
+}
+
 // The chosen sources as the Select button adds them: each path once.
 List<std::string> Selection(const std::vector<std::string>& sources) {
-  std::vector<std::string_view> sorted(sources.begin(), sources.end());
-  std::sort(sorted.begin(), sorted.end());
-  if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
-    return List<std::string>(sources);
-  }
+  if (!HasRepeats(sources)) return List<std::string>(sources);
   List<std::string> selection;
   std::unordered_set<std::string_view> held;
   for (const std::string& source : sources) {

@@ -94,6 +94,8 @@ TEST_F(ReadBackTest, RefusesAtTheFirstLineNoAnswersAccountFor) {
        "does not write this line"},
       {"a source added to a list by hand",
        replaced("main.prg $(SRC02)", "main.prg extra.prg $(SRC02)"), 17, "OBJFILES"},
+      {"a source listed twice", replaced("= main.prg $(SRC02)", "= main.prg main.prg $(SRC02)"), 18,
+       "PRGFILES = main.prg $(SRC02)"},
       {"a line added in the middle", replaced("DEFFILE = \r\n", "DEFFILE = \r\n# mine\r\n"), 25,
        "VELMORFLAGS"},
       {"a line added at the end", good + "clean:\r\n", 62, "nothing after line 61"},
