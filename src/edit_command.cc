@@ -122,7 +122,8 @@ bool PrepareEdit(const std::string& path) {
   if (!answers) return false;
   const std::string name = path;
   SetCurrentPrelude(std::make_shared<SessionPrelude>(
-      PreludeActions(*answers), [](const std::string& entry) { return EntryPath(entry); },
+      PreludeActions(*answers),
+      [](const std::string& entry, std::string& scratch) { return EntryPathView(entry, scratch); },
       [name](int box, const std::vector<std::string>& items) {
         std::string names;
         for (const std::string& item : items) names += (names.empty() ? "" : ", ") + item;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -25,42 +26,48 @@ int IdOf(const ScriptAction& action) {
   return id;
 }
 
-// A path with "/" for every separator, and the same in lower case: the keys an item is
-// looked up by, exactly first.
-std::string SameSeparators(std::string path) {
-  for (char& c : path) {
+// A path with "/" for every separator, in lower case: the key an item is looked up by when
+// its path is not found as it is.
+std::string AnyCaseKey(std::string_view path) {
+  std::string key = Lower(path);
+  for (char& c : key) {
     if (c == '\\') c = '/';
   }
-  return path;
+  return key;
 }
 
 // The items of a list box or combo box by their paths: one open-addressed table of positions
-// over the paths, and another over the paths in lower case, made only when a path is not
-// found as it is. A listing of a large tree makes and looks up its table at once.
+// over the paths as they are, and one over their keys in any case, made only when a path is
+// not found as it is. A listing of a large tree makes and looks up its table at once.
 class ItemIndex {
  public:
   ItemIndex(const List<std::string>& items, const SessionPrelude::EntryPathFn& entry_path) {
-    keys_.reserve(items.Len());
-    for (const std::string& item : items)
-      keys_.push_back(SameSeparators(entry_path ? entry_path(item) : item));
-    exact_ = Table(keys_);
+    paths_.reserve(items.Len());
+    std::string scratch;
+    for (const std::string& item : items) {
+      std::string_view path = entry_path ? entry_path(item, scratch) : std::string_view(item);
+      // A quoted path lies in the scratch text: it is kept.
+      if (!scratch.empty() && path.data() == scratch.data()) path = kept_.emplace_back(scratch);
+      paths_.push_back(path);
+      scratch.clear();
+    }
+    exact_ = Table(paths_);
   }
   /// The 1-based position of the item named `path`; 0 when none is.
-  std::size_t Find(const std::string& path) {
-    const std::string key = SameSeparators(path);
-    if (const std::size_t pos = Look(exact_, keys_, key)) return pos;
-    if (lower_keys_.empty() && !keys_.empty()) {
-      lower_keys_.reserve(keys_.size());
-      for (const std::string& item : keys_) lower_keys_.push_back(Lower(item));
-      any_case_ = Table(lower_keys_);
+  std::size_t Find(std::string_view path) {
+    if (const std::size_t pos = Look(exact_, paths_, path)) return pos;
+    if (any_case_.empty() && !paths_.empty()) {
+      for (std::string_view item : paths_) keys_.push_back(AnyCaseKey(item));
+      key_views_.assign(keys_.begin(), keys_.end());
+      any_case_ = Table(key_views_);
     }
-    return Look(any_case_, lower_keys_, Lower(key));
+    return Look(any_case_, key_views_, AnyCaseKey(path));
   }
 
  private:
   static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
   // A table of 1-based positions into keys, at most half full; the first of equal keys wins.
-  static std::vector<std::uint32_t> Table(const std::vector<std::string>& keys) {
+  static std::vector<std::uint32_t> Table(const std::vector<std::string_view>& keys) {
     std::size_t size = 16;
     while (size < keys.size() * 2) size *= 2;
     std::vector<std::uint32_t> slots(size, 0);
@@ -72,7 +79,7 @@ class ItemIndex {
     return slots;
   }
   static std::size_t Look(const std::vector<std::uint32_t>& slots,
-                          const std::vector<std::string>& keys, std::string_view key) {
+                          const std::vector<std::string_view>& keys, std::string_view key) {
     if (slots.empty()) return 0;
     for (std::size_t at = Hash(key) & (slots.size() - 1);; at = (at + 1) & (slots.size() - 1)) {
       if (slots[at] == 0) return 0;
@@ -80,9 +87,11 @@ class ItemIndex {
     }
   }
 
-  std::vector<std::string> keys_;
+  std::vector<std::string_view> paths_;  // into the items, or into kept_
+  std::deque<std::string> kept_;
   std::vector<std::uint32_t> exact_;
-  std::vector<std::string> lower_keys_;
+  std::deque<std::string> keys_;
+  std::vector<std::string_view> key_views_;
   std::vector<std::uint32_t> any_case_;
 };
 

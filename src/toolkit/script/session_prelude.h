@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/event_feed.h"
@@ -21,8 +22,9 @@ namespace quillet {
 
 class SessionPrelude {
  public:
-  /// Gives the file path of a listing entry.
-  using EntryPathFn = std::function<std::string(const std::string& entry)>;
+  /// Gives the file path of a listing entry: a view into the entry, or into `scratch`.
+  using EntryPathFn =
+      std::function<std::string_view(const std::string& entry, std::string& scratch)>;
   /// The notice that names the items of list box `box` that are not listed; empty for none.
   using MissingFn = std::function<std::string(int box, const std::vector<std::string>& items)>;
 
