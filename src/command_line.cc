@@ -47,6 +47,11 @@ constexpr Option kOptions[] = {
            "with --replay: write nothing and make no directory, but print how the files the "
            "run would write differ from those on disk, as diff -u does; status 0 when none "
            "does, 1 when one would change or be made"),
+    WithValue("--edit", "MAKEFILE", &CommandLine::edit_file,
+              "run the wizard with every page answered as the make file MAKEFILE says, from its "
+              "file selection page on (a make file given alone is edited in its directory)"),
+    WithValue("--script-from", "MAKEFILE", &CommandLine::script_from,
+              "print the session script that writes the make file MAKEFILE again"),
     Switch("--help", &CommandLine::help, "show this help and exit", "-h"),
     Switch("--version", &CommandLine::version, "show the version and exit"),
 };
@@ -149,6 +154,10 @@ std::string CombinationProblem(const CommandLine& line) {
   if (line.replay_file && line.terminal) return "--replay cannot be used with --terminal";
   if (line.replay_file && line.record_file) return "--replay cannot be used with --record";
   if (line.check && !line.replay_file) return "--check needs --replay FILE";
+  if (line.script_from &&
+      (line.terminal || line.record_file || line.replay_file || line.edit_file || line.check)) {
+    return "--script-from cannot be used with other options";
+  }
   return {};
 }
 

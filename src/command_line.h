@@ -16,6 +16,8 @@ struct CommandLine {
   bool check = false;  // with a replay: compare the files it would write, write nothing
   std::optional<std::string> record_file;
   std::optional<std::string> replay_file;
+  std::optional<std::string> edit_file;  // --edit: the make file whose answers the run starts with
+  std::optional<std::string> script_from;  // --script-from: the make file to print the script of
 };
 
 /// The command line read, or why it cannot be (`error`, without the program's name, as

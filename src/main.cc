@@ -18,6 +18,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "edit_command.h"
 #include "host/check_writes.h"
 #include "host/deferred_writes.h"
 #include "host/fatal_signals.h"
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
   ConnectParentConsole();
 #endif
+  if (const std::optional<int> status = TakeMakeFileArgument(argc, argv)) return *status;
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (!parsed.ok()) return UsageError(parsed.error);
   const CommandLine& line = parsed.line;
@@ -260,6 +262,8 @@ int main(int argc, char** argv) {
     return UsageError(problem);
   }
   if (!ReadyToRun()) return kUsageOrReplayError;
+  if (line.script_from) return PrintScriptFrom(*line.script_from);
+  if (line.edit_file && !PrepareEdit(*line.edit_file)) return kUsageOrReplayError;
   if (line.replay_file) return Replay(*line.replay_file, line.check);
   return Interactive(argv[0], line.record_file ? &*line.record_file : nullptr, line.terminal);
 }

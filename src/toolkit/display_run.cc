@@ -20,8 +20,11 @@ bool DisplayRun::Open(const std::string* record_file, std::string& message) {
 }
 
 EventFeed& DisplayRun::Feed() {
-  if (record_file_ != nullptr) return recorder_;
-  return direct_;
+  EventFeed& inner = record_file_ != nullptr ? static_cast<EventFeed&>(recorder_) : direct_;
+  SessionPrelude* prelude = CurrentPrelude();
+  if (prelude == nullptr) return inner;
+  prelude_.emplace(inner, *prelude);
+  return *prelude_;
 }
 
 int DisplayRun::Status(bool faulted) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "toolkit/event_feed.h"
+#include "toolkit/script/session_prelude.h"
 #include "toolkit/script/session_recorder.h"
 
 namespace quillet {
@@ -18,7 +19,7 @@ class DisplayRun {
   /// Opens the session file when `record_file` names one; false, with the line to print in
   /// `message`, when it cannot be created.
   bool Open(const std::string* record_file, std::string& message);
-  /// The feed that the display sends its events to.
+  /// The feed that the display sends its events to; it gives the pages the run's prelude first.
   EventFeed& Feed();
   /// Closes the session file; the exit status: 3 after a fault, 1 after a failed write (the
   /// session file's too, said on standard error as "Could not write FILE: REASON"), 0
@@ -28,6 +29,7 @@ class DisplayRun {
  private:
   DirectFeed direct_;
   SessionRecorder recorder_{direct_};
+  std::optional<PreludeFeed> prelude_;
   const std::string* record_file_ = nullptr;
 };
 

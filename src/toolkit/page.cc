@@ -22,6 +22,23 @@ bool IsSelected(const Control& box, std::size_t pos) {
   return pos >= 1 && pos <= box.selected.size() && box.selected[pos - 1];
 }
 
+// Sets the selection mark of item `pos` (1-based, within the list), keeping the box's count of
+// marks, so that a long list tells its count at once after every click.
+void Mark(Control& box, std::size_t pos, bool on) {
+  if (box.selected.size() != box.items.Len()) {
+    box.selected.resize(box.items.Len(), false);
+    box.selected_count =
+        static_cast<std::size_t>(std::count(box.selected.begin(), box.selected.end(), true));
+  }
+  if (box.selected[pos - 1] == on) return;
+  box.selected[pos - 1] = on;
+  if (on) {
+    ++box.selected_count;
+  } else {
+    --box.selected_count;
+  }
+}
+
 }  // namespace
 
 const char* KindName(ControlKind kind) {
@@ -183,13 +200,13 @@ void Page::SetItems(int id, List<std::string> items) {
   // marks start anew here.
   box.items = std::move(items);
   box.selected.assign(box.items.Len(), false);
+  box.selected_count = 0;
 }
 
 void Page::SelectItem(int id, std::size_t pos, bool on) {
   Control& box = Expect(id, ControlKind::kListBox);
   if (pos == 0 || pos > box.items.Len()) Fault(*template_, id, "has no item at that position");
-  box.selected.resize(box.items.Len(), false);
-  box.selected[pos - 1] = on;
+  Mark(box, pos, on);
 }
 
 List<std::string> Page::SelectedTexts(int id) const {
@@ -203,6 +220,8 @@ List<std::string> Page::SelectedTexts(int id) const {
 
 std::size_t Page::SelectedCount(int id) const {
   const Control& box = Expect(id, ControlKind::kListBox);
+  // The count kept holds while the list has not lost items behind the box's back.
+  if (box.selected.size() <= box.items.Len()) return box.selected_count;
   std::size_t count = 0;
   for (std::size_t pos = 1; pos <= box.items.Len(); ++pos) count += IsSelected(box, pos) ? 1 : 0;
   return count;
@@ -234,6 +253,7 @@ void Page::End() {
   for (Control& control : controls_) {
     control.items = List<std::string>();
     control.selected.clear();
+    control.selected_count = 0;
   }
   if (was_open) RunCallback(end_listener_);
 }

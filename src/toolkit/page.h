@@ -36,6 +36,7 @@ struct Control {
   std::size_t declared = 0;      // text field: the width its bound text is declared with
   List<std::string> items;       // list box items / combo box entries (the list itself, shared)
   std::vector<bool> selected;    // list box: selection flag per item
+  std::size_t selected_count = 0;  // list box: the flags set, while `selected` fits the list
   int* position = nullptr;       // combo box: 1-based position of the entry shown (0: none)
   std::string picture;           // picture button: bitmap name; picture control: file name
 };

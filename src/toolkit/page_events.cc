@@ -66,8 +66,7 @@ EventError Page::ClickItem(int id, std::size_t pos) {
   if (pos == 0 || pos > box->items.Len()) {
     return "list box " + std::to_string(id) + " has no item " + std::to_string(pos);
   }
-  box->selected.resize(box->items.Len(), false);
-  box->selected[pos - 1] = !box->selected[pos - 1];
+  SelectItem(id, pos, !(pos <= box->selected.size() && box->selected[pos - 1]));
   RunChange(id);
   return {};
 }

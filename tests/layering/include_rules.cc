@@ -7,11 +7,13 @@
 namespace quillet {
 namespace {
 
-constexpr char kDirection[] = "host <- project <- scan, writers <- wizard -> toolkit -> resources";
+constexpr char kDirection[] =
+    "host <- project <- scan, writers <- wizard -> toolkit -> resources; wizard, toolkit/script <- "
+    "edit";
 
 struct RoomRule {
   const char* room;
-  std::array<const char*, 8> may_include;  // the rooms its quoted includes may reach
+  std::array<const char*, 9> may_include;  // the rooms its quoted includes may reach
 };
 
 // Every room includes its own; a display also the toolkit's core, its session scripts and
@@ -28,6 +30,8 @@ const RoomRule kRooms[] = {
     {"toolkit/term", {"toolkit/term", "toolkit", "toolkit/script", "resources", "host"}},
     {"toolkit/win32", {"toolkit/win32", "toolkit", "toolkit/script", "resources", "host"}},
     {"wizard", {"wizard", "toolkit", "scan", "writers", "project", "resources", "host"}},
+    // A make file read back into the wizard's answers, given to the pages as a session script.
+    {"edit", {"edit", "wizard", "toolkit", "toolkit/script", "scan", "writers", "project", "host"}},
 };
 
 constexpr std::array<const char*, 3> kDisplays = {"toolkit/wx", "toolkit/term", "toolkit/win32"};

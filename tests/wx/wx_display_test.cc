@@ -308,5 +308,38 @@ TEST_F(WizardWindows, MnemonicsTypedAheadAreAllTaken) {
       "click 106\npage WIZARD2\nclick 120\npage 1541\nclick 1546\nclick 1548\n");
 }
 
+// --edit in windows: the wizard opens on the file selection page with the make file's answers
+// given (the recording shows them), and finishing without a change writes the same bytes.
+TEST_F(WizardWindows, EditLandsOnTheFilePageWithTheAnswersGiven) {
+  const char writing[] =
+      "page 500\noption 506\nclick 515\npage 4754\ntype 4755 proj\ncheck 4758\ncheck 4767\n"
+      "click 106\npage WIZARD2\ntype 4855 C:\\fwh\ntype 4871 Demo\nclick 120\npage 1451\n"
+      "select 1542 main.prg util.prg lib/tools.prg lib/fast.c\nclick 1544\nclick 1549\n"
+      "page 2\npick 5001 util.prg\ncheck 5002\nselect 5004 Main.rc\nclick 5006\nclick 1548\n";
+  ASSERT_EQ(ReplaySession(tree_.path(), logs_.path(), writing).status, 0);
+  const std::string original = ReadFile(tree_.path() + "/proj.bc").value_or("");
+  const std::string session = logs_.path() + "/edit.session";
+  GuiProgram quillet(tree_.path(), {"--edit", "proj.bc", "--record", session}, LogPath());
+
+  const PageOnScreen files(quillet, kSelectFiles, "1451");
+  ASSERT_TRUE(files.found()) << Log();
+  ASSERT_TRUE(AwaitRecorded(session, "\ntype 4871 Demo\nclick 120\npage 1451\n"));
+  files.Click(1549);
+  const PageOnScreen main_file(quillet, kMainFile, "2");
+  ASSERT_TRUE(main_file.found()) << Log();
+  ASSERT_TRUE(AwaitRecorded(session, "\ncheck 5002\nselect 5004 #"));
+  main_file.Click(1548);
+  ASSERT_EQ(quillet.Wait(), 0) << Log();
+  EXPECT_EQ(ReadFile(tree_.path() + "/proj.bc"), original);
+
+  // The recording replays on its own.
+  TempDir replayed;
+  MakeTree(replayed);
+  const SessionRun replay =
+      ReplaySession(replayed.path(), logs_.path(), ReadFile(session).value_or(""));
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(ReadFile(replayed.path() + "/proj.bc"), original);
+}
+
 }  // namespace
 }  // namespace quillet

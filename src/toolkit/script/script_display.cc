@@ -7,6 +7,7 @@
 #include "host/text.h"
 #include "toolkit/messages.h"
 #include "toolkit/page.h"
+#include "toolkit/script/session_prelude.h"
 
 namespace quillet {
 namespace {
@@ -81,6 +82,10 @@ void ScriptDisplay::Run(Page& page) {
     input.SetSource("while it is built");
     page.RunInit();
     input.SetSource({});
+    if (SessionPrelude* prelude = CurrentPrelude()) {
+      DirectFeed direct;
+      prelude->Apply(page, direct);
+    }
     while (!page.Ended()) {
       const ScriptAction action = NextAction("page " + page.Template().key + " is still open");
       input.SetSource("line " + std::to_string(action.line) + ": " + ActionText(action));

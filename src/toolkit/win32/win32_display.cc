@@ -54,6 +54,8 @@ void Win32Display::ShowDialog(Page& page, std::size_t depth) {
   if (owner != nullptr) EnableWindow(owner, FALSE);
   dialog.Show();
   feed_.PageTakesInput(page);
+  // The feed may have given the page actions of its own (a prelude).
+  if (!page.Ended()) dialog.Sync();
 
   // The page's own message loop: it runs until the page has ended, whichever loop (this one, a
   // message box's or the folder chooser's) handled the message that ended it.

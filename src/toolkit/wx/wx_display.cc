@@ -59,6 +59,8 @@ void WxDisplay::ShowWindow(Page& page, std::size_t depth) {
   window->Raise();
   if (shown_hook_) shown_hook_(page, *window);
   feed_.PageTakesInput(page);
+  // The feed may have given the page actions of its own (a prelude).
+  if (!page.Ended()) window->Sync();
 
   InputDispatch& input = stack_.At(depth);
   while (!page.Ended()) {

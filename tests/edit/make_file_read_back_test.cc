@@ -1,0 +1,133 @@
+// Reading make files back into their answers: the worked examples, and the files refused at
+// the first line that no answers account for.
+#include "edit/make_file_read_back.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/memory_host.h"
+#include "edit/answer_script.h"
+
+namespace quillet {
+namespace {
+
+class ReadBackTest : public ::testing::Test {
+ protected:
+  MemoryHost host_;  // Windows rules: "\" separates, VL_ARCHITECTURE unset
+  ScopedHost scoped_{host_};
+};
+
+TEST_F(ReadBackTest, ApplicationExampleGivesEveryAnswer) {
+  const std::string file = Golden("app_bcc_fwh.bc");
+  const ReadBack back = ReadBackMakeFile(file, "proj.bc");
+  ASSERT_TRUE(back.ok) << back.line << ": " << back.message;
+  const MakeFileAnswers& a = back.answers;
+  EXPECT_FALSE(a.library);
+  EXPECT_EQ(a.os, 1);
+  EXPECT_EQ(a.compiler, 1);
+  EXPECT_TRUE(a.recurse);
+  EXPECT_EQ(a.gui, GuiLibrary::kFwh);
+  EXPECT_EQ(a.gui_path, "c:\\fwh");
+  EXPECT_EQ(a.object_dir, "obj");
+  EXPECT_EQ(a.name, "Demo");
+  EXPECT_EQ(a.user_define, "DEMO");
+  EXPECT_TRUE(a.automemvar);
+  EXPECT_FALSE(a.debug || a.module_only || a.varismemvar || a.ads);
+  EXPECT_EQ(a.sources, (std::vector<std::string>{"main.prg", "lib\\tools.prg", "lib\\fast.c"}));
+  EXPECT_EQ(a.main_file, "main.prg");
+  EXPECT_EQ(a.resources, std::vector<std::string>{"main.rc"});
+  EXPECT_FALSE(a.xp_style);
+  EXPECT_EQ(RewrittenMakeFile(a), file);
+}
+
+TEST_F(ReadBackTest, LibraryExampleKeepsItsNameInLowerCase) {
+  const std::string file = Golden("lib_gcc_win32.gc");
+  const ReadBack back = ReadBackMakeFile(file, "mylib.gc");
+  ASSERT_TRUE(back.ok) << back.line << ": " << back.message;
+  EXPECT_TRUE(back.answers.library);
+  EXPECT_EQ(back.answers.compiler, 3);
+  EXPECT_EQ(back.answers.os, 1);  // OS/2 would write the same file: Win32 is chosen
+  EXPECT_EQ(back.answers.name, "mylib");
+  EXPECT_TRUE(back.answers.module_only);
+  EXPECT_EQ(back.answers.sources, (std::vector<std::string>{"src\\a.prg", "x.prg", "src\\b.c"}));
+}
+
+TEST_F(ReadBackTest, ScriptOfTheExampleNamesEveryPage) {
+  const ReadBack back = ReadBackMakeFile(Golden("app_bcc_fwh.bc"), "proj.bc");
+  ASSERT_TRUE(back.ok);
+  const std::string script = AnswerScript(back.answers, ScriptUse::kWholeRun);
+  for (const char* line :
+       {"page 500\noption 506\nclick 515\n", "type 4755 proj.bc\ncheck 4758\ncheck 4767\n",
+        "type 4855 c:\\fwh\ntype 4871 Demo\ntype 4864 DEMO\ncheck 4857\nclick 120\n",
+        "select 1542 main.prg lib\\tools.prg lib\\fast.c\nclick 1544\nclick 1549\n",
+        "pick 5001 main.prg\ncheck 5002\nselect 5004 main.rc\nclick 5006\nclick 1548\n"}) {
+    EXPECT_NE(script.find(line), std::string::npos) << line;
+  }
+  // The prelude leaves the file page's and the main file page's last buttons to the user.
+  const std::string prelude = AnswerScript(back.answers, ScriptUse::kPrelude);
+  EXPECT_EQ(prelude.find("click 1549"), std::string::npos);
+  EXPECT_EQ(prelude.find("click 1548"), std::string::npos);
+}
+
+// The example with one line changed, added or taken away, and files of other kinds.
+TEST_F(ReadBackTest, RefusesAtTheFirstLineNoAnswersAccountFor) {
+  const std::string good = Golden("app_bcc_fwh.bc");
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"a flag edited by hand", replaced("-d -L$(BVC)", "-d -O2 -L$(BVC)"), 26,
+       "it writes \"CFLAG1"},
+      {"a switch edited", replaced("VELMORFLAGS =  -DDEMO  -a ", "VELMORFLAGS = -a"), 25,
+       "does not write this line"},
+      {"a source added to a list by hand",
+       replaced("main.prg $(SRC02)", "main.prg extra.prg $(SRC02)"), 17, "OBJFILES"},
+      {"a source listed twice", replaced("= main.prg $(SRC02)", "= main.prg main.prg $(SRC02)"), 18,
+       "PRGFILES = main.prg $(SRC02)"},
+      {"a line added in the middle", replaced("DEFFILE = \r\n", "DEFFILE = \r\n# mine\r\n"), 25,
+       "VELMORFLAGS"},
+      {"a line added at the end", good + "clean:\r\n", 62, "nothing after line 61"},
+      {"a macro line taken away", replaced("SRC02 = lib \r\n", ""), 17, "$(SRC02), which no"},
+      {"cut inside a line", good.substr(0, good.size() - 7), 60, "no line end"},
+      {"cut after a line", good.substr(0, good.find("#BUILD")), 51, "cut short"},
+      {"lines ending in LF", replaced("#BCC\r\n", "#BCC\n"), 1, "LF alone"},
+      {"another tool's make file", "CC = gcc\r\nall: main.o\r\n", 1, "it writes \"#BCC\""},
+      {"an empty file", "", 1, "cut short"},
+  };
+  for (const Case& c : cases) {
+    const ReadBack back = ReadBackMakeFile(c.text, "proj.bc");
+    EXPECT_FALSE(back.ok) << c.what;
+    EXPECT_EQ(back.line, c.line) << c.what << ": " << back.message;
+    EXPECT_NE(back.message.find(c.message), std::string::npos) << c.what << ": " << back.message;
+  }
+}
+
+TEST_F(ReadBackTest, HandEditsAreTold) {
+  const std::string good = Golden("app_bcc_fwh.bc");
+  EXPECT_FALSE(HoldsLinesQuilletWouldNotWrite(good));
+  EXPECT_TRUE(HoldsLinesQuilletWouldNotWrite(good + "clean:\r\n"));
+  EXPECT_TRUE(HoldsLinesQuilletWouldNotWrite("all:\n\tcc main.c\n"));
+}
+
+TEST_F(ReadBackTest, NamesQuilletCannotGiveAreRefused) {
+  for (const char* name : {"Makefile", " proj.bc", "proj.bc "}) {
+    const ReadBack back = ReadBackMakeFile(Golden("app_bcc_fwh.bc"), name);
+    EXPECT_FALSE(back.ok) << name;
+    EXPECT_EQ(back.line, 0) << name;
+  }
+}
+
+}  // namespace
+}  // namespace quillet
