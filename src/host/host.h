@@ -25,13 +25,22 @@ struct DirEntry {
   std::string id;          // identity of a directory (device and inode); empty when unknown
 };
 
+/// A name of a directory that a tree reader leaves out of the walk, and why.
+struct LeftOutName {
+  std::string shown;   // the name as the user is shown it after its directory ("root -> /")
+  std::string reason;  // a few words: "a link out of the project, not followed"
+};
+
 /// What one read of a directory gives a tree walk: its sub-directories and its wanted files,
-/// and, when read through a TreeReader, the directory's own attributes and identity.
+/// and, when read through a TreeReader, the directory's own attributes and identity, the names
+/// it leaves out and why it could not be read.
 struct WalkRead {
-  std::vector<DirEntry> dirs;   // directories whose names match the directory pattern
-  std::vector<DirEntry> files;  // files matching the file patterns, pattern-major
-  std::string attributes;       // TreeReader: letters of the directory read ("D", "RD" ...)
-  std::string id;               // TreeReader: its identity; empty when unknown
+  std::vector<DirEntry> dirs;         // directories whose names match the directory pattern
+  std::vector<DirEntry> files;        // files matching the file patterns, pattern-major
+  std::string attributes;             // TreeReader: letters of the directory read ("D", "RD" ...)
+  std::string id;                     // TreeReader: its identity; empty when unknown
+  std::vector<LeftOutName> left_out;  // TreeReader: names not given in `dirs` or `files`
+  std::string unread;  // TreeReader: why the directory could not be read; empty when it was
 };
 
 /// Reads the directories of one tree walk, each named by its relative directory: "" for the
@@ -44,7 +53,8 @@ struct WalkRead {
 /// except that a sub-directory's entry need only carry its name (its attributes and identity
 /// come from its own read), and the directory's own attributes and identity. A directory that
 /// cannot be read gives no entries, but still its attributes and identity when the host can
-/// tell them.
+/// tell them, and in `unread` why it could not be read. A name the walk must not take (a link
+/// that leads out of the start directory) comes in `left_out` with the reason.
 class TreeReader {
  public:
   virtual ~TreeReader() = default;

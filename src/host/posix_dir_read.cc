@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -263,7 +265,21 @@ WalkRead WalkDirReader::Read(int dir_fd) {
     }
     struct stat st {};
     bool link = false;
-    if (!LookUp(dir_fd, candidate, st, link)) continue;
+    if (!LookUp(dir_fd, candidate, st, link)) {
+      // Gone meanwhile, or a link that leads nowhere or where it may not look, is passed by;
+      // a name that cannot be looked up itself means the directory cannot be entered.
+      struct stat own {};
+      if (errno != EACCES ||
+          fstatat(dir_fd, candidate.name.c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0 ||
+          errno != EACCES) {
+        continue;
+      }
+      read.unread =
+          std::string("a directory that cannot be entered (") + std::strerror(EACCES) + ")";
+      read.dirs.clear();
+      found.clear();
+      break;
+    }
     if (S_ISDIR(st.st_mode)) {
       if (candidate.dir_wanted) read.dirs.push_back(EntryOf(candidate.name, st, link, times));
     } else if (S_ISREG(st.st_mode) && candidate.files > 0) {

@@ -4,9 +4,14 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "host/posix_long_path.h"
@@ -18,6 +23,43 @@ namespace {
 // more than it gains.
 constexpr std::size_t kLeastForThreads = 8;
 
+constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
+
+// How many directories a walk may hold open: half of what the process may open, after raising
+// its soft limit towards the hard one (a breadth-first walk holds a whole level of the tree).
+std::size_t MostHeldDirs() {
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  constexpr rlim_t kWanted = 65536;
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < kWanted &&
+      limit.rlim_cur < limit.rlim_max) {
+    struct rlimit raised = limit;
+    raised.rlim_cur = std::min<rlim_t>(limit.rlim_max, kWanted);
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+  }
+  const rlim_t usable = limit.rlim_cur == RLIM_INFINITY ? kWanted : limit.rlim_cur;
+  return usable > 128 ? static_cast<std::size_t>(usable / 2) : 0;
+}
+
+// Why a directory could not be opened, as the notice shows it.
+std::string UnreadReason(int error) {
+  return std::string("a directory that cannot be read (") + std::strerror(error) + ")";
+}
+
+// The text link `name` in the directory open as `fd` points to.
+std::string LinkText(int fd, const std::string& name) {
+  std::string text(256, '\0');
+  for (;;) {
+    const ssize_t got = readlinkat(fd, name.c_str(), text.data(), text.size());
+    if (got < 0) return {};
+    if (static_cast<std::size_t>(got) < text.size()) {
+      text.resize(static_cast<std::size_t>(got));
+      return text;
+    }
+    text.resize(text.size() * 2);
+  }
+}
+
 }  // namespace
 
 PosixTreeReader::PosixTreeReader(const std::string& base, std::string dir_pattern,
@@ -25,7 +67,13 @@ PosixTreeReader::PosixTreeReader(const std::string& base, std::string dir_patter
     : base_fd_(OpenDirAt(AT_FDCWD, base)),
       dir_pattern_(std::move(dir_pattern)),
       file_patterns_(std::move(file_patterns)),
+      most_held_(MostHeldDirs()),
       pool_(threads == 0 ? WorkerPool::ThreadsForThisMachine(kMostThreads) : threads) {
+  struct stat st {};
+  if (base_fd_ >= 0 && fstat(base_fd_, &st) == 0) {
+    base_dev_ = st.st_dev;
+    base_ino_ = st.st_ino;
+  }
   readers_.resize(pool_.Threads());
 #if defined(__GLIBC__)
   // The reading threads allocate from the heap the wizard uses, not from heaps of their own:
@@ -36,6 +84,7 @@ PosixTreeReader::PosixTreeReader(const std::string& base, std::string dir_patter
 }
 
 PosixTreeReader::~PosixTreeReader() {
+  for (const auto& [rel, held] : held_) close(held.fd);
   if (base_fd_ >= 0) close(base_fd_);
 }
 
@@ -65,17 +114,96 @@ WalkDirReader& PosixTreeReader::RoomOf(unsigned thread) {
   return *reader;
 }
 
-WalkRead PosixTreeReader::ReadWith(WalkDirReader& reader, const std::string& rel) const {
+int PosixTreeReader::OpenDir(const std::string& rel) {
+  if (rel.empty()) return openat(base_fd_, ".", kDirFlags);
+  const std::size_t cut = rel.rfind('/', rel.size() - 2);
+  const std::string parent = cut == std::string::npos ? std::string() : rel.substr(0, cut + 1);
+  Held* held = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(held_mutex_);
+    const auto found = held_.find(parent);
+    if (found != held_.end()) {
+      held = &found->second;
+      ++held->users;
+    }
+  }
+  if (held == nullptr) return OpenDirAt(base_fd_, rel);
+  const std::size_t name_at = cut == std::string::npos ? 0 : cut + 1;
+  const std::string name = rel.substr(name_at, rel.size() - 1 - name_at);
+  const int fd = openat(held->fd, name.c_str(), kDirFlags);
+  const int saved = errno;
+  {
+    const std::lock_guard<std::mutex> lock(held_mutex_);
+    --held->users;
+    if (held->subs_left > 0) --held->subs_left;
+    if (held->subs_left == 0 && held->users == 0) {
+      close(held->fd);
+      held_.erase(parent);
+    }
+  }
+  errno = saved;
+  return fd;
+}
+
+void PosixTreeReader::HoldOrClose(const std::string& rel, int fd, std::size_t subs) {
+  if (subs > 0) {
+    const std::lock_guard<std::mutex> lock(held_mutex_);
+    if (held_.size() < most_held_ && held_.try_emplace(rel, Held{fd, subs}).second) return;
+  }
+  close(fd);
+}
+
+bool PosixTreeReader::InsideStart(int fd) const {
+  // Up from the directory by its parents until the start directory or the root is met.
+  int at = fd;
+  bool inside = false;
+  for (;;) {
+    struct stat st {};
+    if (fstat(at, &st) != 0) break;
+    if (st.st_dev == base_dev_ && st.st_ino == base_ino_) {
+      inside = true;
+      break;
+    }
+    const int up = openat(at, "..", kDirFlags);
+    struct stat above {};
+    const bool root = up < 0 || fstat(up, &above) != 0 ||
+                      (above.st_dev == st.st_dev && above.st_ino == st.st_ino);
+    if (at != fd) close(at);
+    at = up;
+    if (root) break;
+  }
+  if (at >= 0 && at != fd) close(at);
+  return inside;
+}
+
+void PosixTreeReader::LeaveOutLinksOut(int fd, WalkRead& read) const {
+  const auto out = [&](const DirEntry& sub) {
+    if (sub.attributes.find('L') == std::string::npos) return false;
+    const int target = openat(fd, sub.name.c_str(), kDirFlags);
+    if (target < 0) return false;  // its own read tells why it cannot be read
+    const bool inside = InsideStart(target);
+    close(target);
+    if (inside) return false;
+    read.left_out.push_back(
+        {sub.name + " -> " + LinkText(fd, sub.name), "a link out of the project, not followed"});
+    return true;
+  };
+  read.dirs.erase(std::remove_if(read.dirs.begin(), read.dirs.end(), out), read.dirs.end());
+}
+
+WalkRead PosixTreeReader::ReadWith(WalkDirReader& reader, const std::string& rel) {
   WalkRead read;
   if (base_fd_ < 0) return read;
   struct stat st {};
-  const int fd = OpenDirAt(base_fd_, rel);
+  const int fd = OpenDir(rel);
   if (fd < 0) {
+    const int error = errno;
     // Not readable: no entries, but what the directory is, as far as it can be looked up.
     if (StatAt(base_fd_, rel, st) && S_ISDIR(st.st_mode)) {
       read.attributes = AttributesOf(st);
       read.id = IdentityOf(st);
     }
+    read.unread = UnreadReason(error);
     return read;
   }
   if (fstat(fd, &st) == 0) {
@@ -83,9 +211,11 @@ WalkRead PosixTreeReader::ReadWith(WalkDirReader& reader, const std::string& rel
     read.id = IdentityOf(st);
   }
   WalkRead names = reader.Read(fd);
-  close(fd);
   read.dirs = std::move(names.dirs);
   read.files = std::move(names.files);
+  read.unread = std::move(names.unread);
+  LeaveOutLinksOut(fd, read);
+  HoldOrClose(rel, fd, read.dirs.size());
   return read;
 }
 

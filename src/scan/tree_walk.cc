@@ -87,11 +87,18 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
       if (!walked.back()) continue;
       dirs[i].files = std::move(read.files);
       progress.DirRead(dirs[i].files.size());
+      // Named by index: the list grows below, so no reference into it lasts.
+      if (!read.unread.empty()) {
+        dirs[i].left_out.push_back({dirs[i].rel.empty() ? "." + sep : dirs[i].rel, read.unread});
+      }
+      for (LeftOutName& name : read.left_out) {
+        dirs[i].left_out.push_back({dirs[i].rel + name.shown, std::move(name.reason)});
+      }
       for (const DirEntry& sub : read.dirs) {
         if (!EntersName(sub.name)) continue;
         // A directory the walk would enter but for its name is left out, and told.
         if (!IsSafeName(sub.name)) {
-          dirs[i].unsafe_dirs.push_back(sub.name);
+          dirs[i].left_out.push_back({dirs[i].rel + sub.name + sep, ""});
           continue;
         }
         std::string rel;

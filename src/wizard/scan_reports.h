@@ -13,7 +13,7 @@ namespace quillet {
 class DisplayScanListener : public ScanListener {
  public:
   /// The notice LeftOutNotice(paths).
-  void LeftOut(const std::vector<std::string>& paths) override;
+  void LeftOut(const std::vector<LeftOutPath>& paths) override;
   /// The progress text while the walk goes on; the end of it once the walk has finished.
   void Progress(const ScanProgress& progress) override;
 };
