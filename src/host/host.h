@@ -4,6 +4,7 @@
 // with ScopedHost.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +44,28 @@ struct WalkRead {
   std::string unread;  // TreeReader: why the directory could not be read; empty when it was
 };
 
+/// Tells the reads of one walk when to stop. A reader calls Check() now and then, on the thread
+/// that asked it to read only; once it gives true, every read ends at once with what it has
+/// read so far. Stopped() may be asked on any thread.
+class WalkStop {
+ public:
+  virtual ~WalkStop() = default;
+  /// Asks whether the walk is to stop (on the walk's own thread); true once it is.
+  bool Check() {
+    if (!Stopped() && Wanted()) stopped_.store(true, std::memory_order_relaxed);
+    return Stopped();
+  }
+  /// True once Check() has given true.
+  bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
+
+ protected:
+  /// Whether the walk is to stop now; asked on the walk's own thread only.
+  virtual bool Wanted() = 0;
+
+ private:
+  std::atomic<bool> stopped_{false};
+};
+
 /// Reads the directories of one tree walk, each named by its relative directory: "" for the
 /// directory where the walk starts, and for a sub-directory that a read returned, the relative
 /// directory of that read, the sub-directory's name and the host's Separator(). A host may hold
@@ -67,6 +90,9 @@ class TreeReader {
   /// How many directories ReadAll is best given at once; one for a reader that reads them one
   /// after the other, so that a walk reports its progress after every directory.
   virtual std::size_t BatchSize() const { return 1; }
+  /// Makes the reads ask `stop` (which outlives them) whether to end early; a reader that never
+  /// asks leaves the stop to the walk, between its reads.
+  virtual void SetStop(WalkStop* stop) { (void)stop; }
 };
 
 /// Outcome of writing one file: whether it was written and, if not, where and why.

@@ -30,7 +30,7 @@ constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
 std::size_t MostHeldDirs() {
   struct rlimit limit {};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
-  constexpr rlim_t kWanted = 65536;
+  constexpr rlim_t kWanted = 32768;
   if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < kWanted &&
       limit.rlim_cur < limit.rlim_max) {
     struct rlimit raised = limit;
@@ -63,11 +63,12 @@ std::string LinkText(int fd, const std::string& name) {
 }  // namespace
 
 PosixTreeReader::PosixTreeReader(const std::string& base, std::string dir_pattern,
-                                 std::vector<std::string> file_patterns, unsigned threads)
+                                 std::vector<std::string> file_patterns, unsigned threads,
+                                 std::size_t most_held)
     : base_fd_(OpenDirAt(AT_FDCWD, base)),
       dir_pattern_(std::move(dir_pattern)),
       file_patterns_(std::move(file_patterns)),
-      most_held_(MostHeldDirs()),
+      most_held_(most_held == kHeldByLimit ? MostHeldDirs() : most_held),
       pool_(threads == 0 ? WorkerPool::ThreadsForThisMachine(kMostThreads) : threads) {
   struct stat st {};
   if (base_fd_ >= 0 && fstat(base_fd_, &st) == 0) {
@@ -75,6 +76,13 @@ PosixTreeReader::PosixTreeReader(const std::string& base, std::string dir_patter
     base_ino_ = st.st_ino;
   }
   readers_.resize(pool_.Threads());
+  changes_.resize(pool_.Threads());
+  // The process's table of descriptors grows at once to what the walk may hold: grown while
+  // several threads run, each step would wait for the others to pass a quiet point.
+  if (base_fd_ >= 0 && most_held_ > 0) {
+    const int far = fcntl(base_fd_, F_DUPFD_CLOEXEC, static_cast<int>(most_held_) + 64);
+    if (far >= 0) close(far);
+  }
 #if defined(__GLIBC__)
   // The reading threads allocate from the heap the wizard uses, not from heaps of their own:
   // what they read is freed later by the wizard, and memory freed there is taken again for the
@@ -84,12 +92,15 @@ PosixTreeReader::PosixTreeReader(const std::string& base, std::string dir_patter
 }
 
 PosixTreeReader::~PosixTreeReader() {
+  TakeHeldChanges();
   for (const auto& [rel, held] : held_) close(held.fd);
   if (base_fd_ >= 0) close(base_fd_);
 }
 
 WalkRead PosixTreeReader::Read(const std::string& rel) {
-  return ReadWith(RoomOf(0), rel);
+  WalkRead read = ReadWith(0, rel);
+  TakeHeldChanges();
+  return read;
 }
 
 void PosixTreeReader::ReadAll(const std::vector<const std::string*>& rels,
@@ -100,8 +111,12 @@ void PosixTreeReader::ReadAll(const std::vector<const std::string*>& rels,
     for (std::size_t i = 0; i < rels.size(); ++i) reads[i] = Read(*rels[i]);
     return;
   }
-  pool_.Run(rels.size(),
-            [&](std::size_t i, unsigned thread) { reads[i] = ReadWith(RoomOf(thread), *rels[i]); });
+  pool_.Run(
+      rels.size(), [&](std::size_t i, unsigned thread) { reads[i] = ReadWith(thread, *rels[i]); },
+      [this] {
+        if (stop_ != nullptr) stop_->Check();
+      });
+  TakeHeldChanges();
 }
 
 std::size_t PosixTreeReader::BatchSize() const {
@@ -114,43 +129,38 @@ WalkDirReader& PosixTreeReader::RoomOf(unsigned thread) {
   return *reader;
 }
 
-int PosixTreeReader::OpenDir(const std::string& rel) {
+int PosixTreeReader::OpenDir(const std::string& rel, HeldChanges& changes) {
   if (rel.empty()) return openat(base_fd_, ".", kDirFlags);
   const std::size_t cut = rel.rfind('/', rel.size() - 2);
-  const std::string parent = cut == std::string::npos ? std::string() : rel.substr(0, cut + 1);
-  Held* held = nullptr;
-  {
-    const std::lock_guard<std::mutex> lock(held_mutex_);
-    const auto found = held_.find(parent);
-    if (found != held_.end()) {
-      held = &found->second;
-      ++held->users;
-    }
-  }
-  if (held == nullptr) return OpenDirAt(base_fd_, rel);
   const std::size_t name_at = cut == std::string::npos ? 0 : cut + 1;
+  const auto found = held_.find(rel.substr(0, name_at));
+  if (found == held_.end()) return OpenDirAt(base_fd_, rel);
+  Held& parent = found->second;
   const std::string name = rel.substr(name_at, rel.size() - 1 - name_at);
-  const int fd = openat(held->fd, name.c_str(), kDirFlags);
+  const int fd = openat(parent.fd, name.c_str(), kDirFlags);
   const int saved = errno;
-  {
-    const std::lock_guard<std::mutex> lock(held_mutex_);
-    --held->users;
-    if (held->subs_left > 0) --held->subs_left;
-    if (held->subs_left == 0 && held->users == 0) {
-      close(held->fd);
-      held_.erase(parent);
-    }
+  // The last sub-directory to be opened closes its parent: every other one is open by then.
+  if (parent.subs_left.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    close(parent.fd);
+    changes.closed.push_back(found->first);
   }
   errno = saved;
   return fd;
 }
 
-void PosixTreeReader::HoldOrClose(const std::string& rel, int fd, std::size_t subs) {
-  if (subs > 0) {
-    const std::lock_guard<std::mutex> lock(held_mutex_);
-    if (held_.size() < most_held_ && held_.try_emplace(rel, Held{fd, subs}).second) return;
+void PosixTreeReader::TakeHeldChanges() {
+  for (HeldChanges& changes : changes_) {
+    for (const std::string& rel : changes.closed) held_.erase(rel);
+    changes.closed.clear();
   }
-  close(fd);
+  for (HeldChanges& changes : changes_) {
+    for (HeldChanges::ToHold& dir : changes.to_hold) {
+      if (held_.size() >= most_held_ ||
+          !held_.try_emplace(std::move(dir.rel), dir.fd, dir.subs).second)
+        close(dir.fd);
+    }
+    changes.to_hold.clear();
+  }
 }
 
 bool PosixTreeReader::InsideStart(int fd) const {
@@ -191,11 +201,17 @@ void PosixTreeReader::LeaveOutLinksOut(int fd, WalkRead& read) const {
   read.dirs.erase(std::remove_if(read.dirs.begin(), read.dirs.end(), out), read.dirs.end());
 }
 
-WalkRead PosixTreeReader::ReadWith(WalkDirReader& reader, const std::string& rel) {
+WalkRead PosixTreeReader::ReadWith(unsigned thread, const std::string& rel) {
   WalkRead read;
   if (base_fd_ < 0) return read;
+  std::function<bool()> stopped;
+  if (stop_ != nullptr) {
+    if (thread == 0 ? stop_->Check() : stop_->Stopped()) return read;
+    stopped = [this, thread] { return thread == 0 ? stop_->Check() : stop_->Stopped(); };
+  }
   struct stat st {};
-  const int fd = OpenDir(rel);
+  HeldChanges& changes = changes_[thread];
+  const int fd = OpenDir(rel, changes);
   if (fd < 0) {
     const int error = errno;
     // Not readable: no entries, but what the directory is, as far as it can be looked up.
@@ -210,12 +226,16 @@ WalkRead PosixTreeReader::ReadWith(WalkDirReader& reader, const std::string& rel
     read.attributes = AttributesOf(st);
     read.id = IdentityOf(st);
   }
-  WalkRead names = reader.Read(fd);
+  WalkRead names = RoomOf(thread).Read(fd, stopped);
   read.dirs = std::move(names.dirs);
   read.files = std::move(names.files);
   read.unread = std::move(names.unread);
   LeaveOutLinksOut(fd, read);
-  HoldOrClose(rel, fd, read.dirs.size());
+  if (read.dirs.empty()) {
+    close(fd);
+  } else {
+    changes.to_hold.push_back({rel, fd, read.dirs.size()});
+  }
   return read;
 }
 

@@ -12,7 +12,6 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,10 +27,15 @@ class PosixTreeReader : public TreeReader {
   /// The threads a reader uses at most, the caller's included.
   static constexpr unsigned kMostThreads = 8;
 
+  /// Held directories at most: as many as half of what the process may open.
+  static constexpr std::size_t kHeldByLimit = static_cast<std::size_t>(-1);
+
   /// Opens the start directory `base`; when it cannot be opened, every read gives nothing.
-  /// `threads` 0 takes as many as the machine gives (at most kMostThreads).
+  /// `threads` 0 takes as many as the machine gives (at most kMostThreads); `most_held` is how
+  /// many directories it may hold open for their sub-directories' reads.
   PosixTreeReader(const std::string& base, std::string dir_pattern,
-                  std::vector<std::string> file_patterns, unsigned threads = 0);
+                  std::vector<std::string> file_patterns, unsigned threads = 0,
+                  std::size_t most_held = kHeldByLimit);
   ~PosixTreeReader() override;
   PosixTreeReader(const PosixTreeReader&) = delete;
   PosixTreeReader& operator=(const PosixTreeReader&) = delete;
@@ -43,25 +47,40 @@ class PosixTreeReader : public TreeReader {
   void ReadAll(const std::vector<const std::string*>& rels, std::vector<WalkRead>& reads) override;
   /// 64 directories per thread; one when the reader has one thread.
   std::size_t BatchSize() const override;
+  /// Every read asks `stop` between a few hundred names: the calling thread's reads and its
+  /// waits for the others by Check(), the other threads' by Stopped().
+  void SetStop(WalkStop* stop) override { stop_ = stop; }
 
  private:
   // A directory held open for the reads of its sub-directories.
   struct Held {
+    Held(int open_fd, std::size_t subs) : fd(open_fd), subs_left(subs) {}
     int fd;
-    std::size_t subs_left;  // its sub-directories not yet asked for
-    unsigned users = 0;     // reads opening a sub-directory from it right now
+    std::atomic<std::size_t> subs_left;  // its sub-directories not yet opened
+  };
+  // What the reads of one thread did to the held directories, taken in after each batch: the
+  // directories it read that are to be held, and the held ones it has closed.
+  struct HeldChanges {
+    struct ToHold {
+      std::string rel;
+      int fd;
+      std::size_t subs;
+    };
+    std::vector<ToHold> to_hold;
+    std::vector<std::string> closed;
   };
 
   // The read room of thread `thread`, made at its first read.
   WalkDirReader& RoomOf(unsigned thread);
-  // The read of `rel` with the room of one thread.
-  WalkRead ReadWith(WalkDirReader& reader, const std::string& rel);
+  // The read of `rel` on thread `thread` (0: the calling thread).
+  WalkRead ReadWith(unsigned thread, const std::string& rel);
   // Opens directory `rel` from its parent's descriptor when the parent is held, else from the
-  // start directory; -1 with errno set when it cannot be opened.
-  int OpenDir(const std::string& rel);
-  // Holds `fd`, the directory `rel`, for the reads of its `subs` sub-directories, or closes it
-  // when it has none or too many directories are held.
-  void HoldOrClose(const std::string& rel, int fd, std::size_t subs);
+  // start directory; -1 with errno set when it cannot be opened. The parent's descriptor is
+  // closed once its last sub-directory is opened, and noted in `changes`.
+  int OpenDir(const std::string& rel, HeldChanges& changes);
+  // Takes in what the reads of the last batch did to the held directories; a directory is held
+  // while too many are not held already, else closed.
+  void TakeHeldChanges();
   // Moves the sub-directories of `read` (of the directory open as `fd`) that are links to a
   // directory outside the start directory into its left-out names.
   void LeaveOutLinksOut(int fd, WalkRead& read) const;
@@ -75,9 +94,12 @@ class PosixTreeReader : public TreeReader {
   std::vector<std::string> file_patterns_;
   // One per thread, made when the thread first reads.
   std::vector<std::unique_ptr<WalkDirReader>> readers_;
-  std::mutex held_mutex_;
-  std::unordered_map<std::string, Held> held_;  // by relative directory
+  // By relative directory. The reads of a batch only look the held directories up (their
+  // parents were all read in earlier batches); they change the table between batches.
+  std::unordered_map<std::string, Held> held_;
+  std::vector<HeldChanges> changes_;  // one per thread
   std::size_t most_held_;
+  WalkStop* stop_ = nullptr;
   WorkerPool pool_;
 };
 

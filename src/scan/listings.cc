@@ -35,10 +35,13 @@ bool Wanted(const DirEntry& file, const std::vector<std::string>& marks) {
 
 const std::vector<std::string> kSourceMarks = {".PRG", ".C"};
 
-// Tells the scan listener, once for the whole listing, which paths it left out.
+// Tells the scan listener, once for the whole listing, which paths it left out; a listing the
+// user stopped tells nothing.
 void ReportLeftOut(const std::vector<LeftOutPath>& left_out) {
   ScanListener* listener = CurrentScanListener();
-  if (listener != nullptr && !left_out.empty()) listener->LeftOut(left_out);
+  if (listener != nullptr && !left_out.empty() && !listener->StopWanted()) {
+    listener->LeftOut(left_out);
+  }
 }
 
 // The recursive listing of a walk's files whose names pass `marks`. A wanted file whose name is

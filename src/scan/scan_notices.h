@@ -35,6 +35,10 @@ class ScanListener {
   /// second apart, and a walk that sent any ends with one whose `finished` is set. A walk that
   /// ends quickly sends none. Hears nothing unless overridden.
   virtual void Progress(const ScanProgress& progress) { (void)progress; }
+  /// Asked a few times a second while a walk runs: true once the user wants the step at work
+  /// stopped (Esc, Ctrl-C), and from then on until the display has taken the stop. A walk then
+  /// ends at once with what it has read, and nothing is reported of it. False unless overridden.
+  virtual bool StopWanted() { return false; }
 };
 
 /// The listener in use; null while none is set (nothing is reported then).

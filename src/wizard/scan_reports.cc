@@ -25,6 +25,10 @@ void DisplayScanListener::Progress(const ScanProgress& progress) {
   }
 }
 
+bool DisplayScanListener::StopWanted() {
+  return CurrentDisplay().StopWanted();
+}
+
 std::string ProgressText(const ScanProgress& progress) {
   std::string text = "Reading the tree: " + Counted(progress.dirs, "directory", "directories");
   if (progress.files > 0) text += ", " + Counted(progress.files, "file", "files");

@@ -16,6 +16,8 @@ class DisplayScanListener : public ScanListener {
   void LeftOut(const std::vector<LeftOutPath>& paths) override;
   /// The progress text while the walk goes on; the end of it once the walk has finished.
   void Progress(const ScanProgress& progress) override;
+  /// The display's StopWanted.
+  bool StopWanted() override;
 };
 
 /// The progress text of a walk: "Reading the tree: 1234 directories, 56789 files"; the files are

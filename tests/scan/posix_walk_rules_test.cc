@@ -7,8 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
+#include "host/forwarding_host.h"
+#include "host/posix_tree_read.h"
 #include "left_out_recorder.h"
 #include "scan/listings.h"
 #include "scan/selection.h"
@@ -96,9 +100,22 @@ class Chain {
   int root_;
 };
 
+// A host whose walks hold no directory open, so that each is opened from the start directory
+// by its whole relative path.
+class NothingHeldHost : public ForwardingHost {
+ public:
+  explicit NothingHeldHost(Host& inner) : ForwardingHost(inner) {}
+  std::unique_ptr<TreeReader> ReadTree(
+      const std::string& base, const std::string& dir_pattern,
+      const std::vector<std::string>& file_patterns) const override {
+    return std::make_unique<PosixTreeReader>(base, dir_pattern, file_patterns, 0, 0);
+  }
+};
+
 // Every source of a chain of directories some PATH_MAX bytes deep is listed, at every name
-// length; the files sit around each point where the relative path crosses a multiple of
-// PATH_MAX, where a step of the path may end, and at the bottom.
+// length, each directory opened from its parent or by its whole path; the files sit around
+// each point where the relative path crosses a multiple of PATH_MAX, where a step of the path
+// may end, and at the bottom.
 TEST(PosixWalkRulesTest, EverySourceAtAnyDepthIsListed) {
   struct Case {
     std::size_t name_length;
@@ -122,6 +139,11 @@ TEST(PosixWalkRulesTest, EverySourceAtAnyDepthIsListed) {
     ScopedCwd cwd(tree.path());
     LeftOutRecorder recorder;
     EXPECT_EQ(ListedPaths(), expected) << "names of " << c.name_length;
+    NothingHeldHost by_path(CurrentHost());
+    {
+      const ScopedHost scoped(by_path);
+      EXPECT_EQ(ListedPaths(), expected) << "names of " << c.name_length << ", by path";
+    }
     EXPECT_EQ(recorder.reports, std::vector<Texts>{}) << "names of " << c.name_length;
   }
 }
@@ -183,6 +205,55 @@ TEST(PosixWalkRulesTest, LinksOutOfTheStartDirectoryAreNamedNotFollowed) {
   EXPECT_EQ(ListedPaths(), (Texts{"f.prg", "alias/s.prg", "src/a.prg"}));
   ASSERT_EQ(recorder.reports.size(), 1u);
   EXPECT_EQ(std::set<std::string>(recorder.reports[0].begin(), recorder.reports[0].end()), named);
+}
+
+// A listener whose user asks for a stop at its n-th question; each question takes 30 ms, so
+// that the walk asks the next one at its next look (it asks every 25 ms at most).
+class StopAt : public ScanListener {
+ public:
+  explicit StopAt(int n) : n_(n) {}
+  void LeftOut(const std::vector<LeftOutPath>&) override { ++reports; }
+  bool StopWanted() override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    return ++asked_ >= n_;
+  }
+  int reports = 0;
+
+ private:
+  int n_;
+  int asked_ = 0;
+  ScopedScanListener scoped_{*this};
+};
+
+// A stopped walk ends at once with what it has read, inside a directory too, and tells
+// nothing; a walk whose user never stops lists everything.
+TEST(PosixWalkRulesTest, AStoppedWalkEndsAtOnceAndTellsNothing) {
+  TempDir tree;
+  tree.WriteFile("bad name.prg", "");
+  for (int d = 0; d < 3; ++d) tree.WriteFile("d" + std::to_string(d) + "/a.prg", "");
+  constexpr int kFiles = 5000;
+  const Chain big(tree.path(), "big", 1);
+  for (int f = 0; f < kFiles; ++f) ASSERT_TRUE(big.AddFile(1, "f" + std::to_string(f) + ".c"));
+  ScopedCwd cwd(tree.path());
+  {
+    const StopAt never(1000);
+    EXPECT_EQ(GETSOURCEFILES().Len(), kFiles + 3u);
+    EXPECT_EQ(never.reports, 1);
+  }
+  {
+    const StopAt first(1);
+    EXPECT_EQ(GETSOURCEFILES().Len(), 0u);
+    EXPECT_EQ(first.reports, 0);
+  }
+  // Stopped at a later look, the walk ends inside the large directory, with a part of its files.
+  bool within = false;
+  for (int n = 2; n < 16 && !within; ++n) {
+    const StopAt later(n);
+    const std::size_t listed = GETSOURCEFILES().Len();
+    within = listed > 3 && listed < kFiles;
+    EXPECT_EQ(later.reports, 0) << n;
+  }
+  EXPECT_TRUE(within);
 }
 
 }  // namespace

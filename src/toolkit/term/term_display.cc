@@ -11,6 +11,12 @@ namespace quillet {
 void TermDisplay::Run(Page& page) {
   page.RunInit();
   if (page.Ended()) return;
+  if (stop_taken_) {
+    stop_taken_ = false;
+    feed_.PageTakesInput(page);
+    feed_.Escape(page);
+    return;
+  }
   PageView view(page, feed_);
   const std::size_t depth = frames_.size();
   frames_.push_back({&page, &view});
@@ -92,6 +98,11 @@ void TermDisplay::EndProgress() {
   erase();
   DrawPages(false);
   refresh();
+}
+
+bool TermDisplay::StopWanted() {
+  if (!stop_taken_) stop_taken_ = screen_.BreakTyped();
+  return stop_taken_;
 }
 
 void TermDisplay::ReportFault(const std::string& description, const std::string& calls) {

@@ -32,6 +32,9 @@ class TermDisplay : public Display {
   void ShowProgress(const std::string& text) override;
   /// The pages drawn again without the progress box.
   void EndProgress() override;
+  /// True once Esc or Ctrl-C is among the keys typed meanwhile (they are dropped then; other
+  /// keys stay for the page that takes input next).
+  bool StopWanted() override;
   /// A message box with the fault and the chain of calls; returns once the user has read it.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
@@ -52,6 +55,7 @@ class TermDisplay : public Display {
   std::size_t pages_run_ = 0;
   std::string fault_chain_;
   bool progress_shown_ = false;
+  bool stop_taken_ = false;  // the user stopped a step: the next page ends as on Esc
 };
 
 }  // namespace quillet

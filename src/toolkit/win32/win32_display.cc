@@ -21,6 +21,12 @@ int CALLBACK FolderChooserEvent(HWND window, UINT message, LPARAM, LPARAM data) 
 void Win32Display::Run(Page& page) {
   page.RunInit();
   if (page.Ended()) return;
+  if (stop_taken_) {
+    stop_taken_ = false;
+    feed_.PageTakesInput(page);
+    feed_.Escape(page);
+    return;
+  }
 
   HWND owner = TopWindow();
   const std::size_t frame = frames_.size();
@@ -192,6 +198,29 @@ void Win32Display::EndProgress() {
   if (!progress_) return;
   progress_.reset();
   SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+}
+
+bool Win32Display::StopWanted() {
+  if (stop_taken_) return true;
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    const UINT kind = message.message;
+    if (kind >= WM_KEYFIRST && kind <= WM_KEYLAST) {
+      const bool control = GetKeyState(VK_CONTROL) < 0;
+      if (kind == WM_KEYDOWN && (message.wParam == VK_ESCAPE || (control && message.wParam == 'C')))
+        stop_taken_ = true;
+      continue;
+    }
+    const bool mouse = (kind >= WM_MOUSEFIRST && kind <= WM_MOUSELAST) ||
+                       (kind >= WM_NCMOUSEMOVE && kind <= WM_NCXBUTTONDBLCLK);
+    if (mouse) continue;
+    DispatchMessageW(&message);
+  }
+  return stop_taken_;
 }
 
 void Win32Display::ReportFault(const std::string& description, const std::string& calls) {

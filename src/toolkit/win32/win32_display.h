@@ -33,6 +33,9 @@ class Win32Display : public Display {
   void ShowProgress(const std::string& text) override;
   /// Takes the progress window and the busy cursor away.
   void EndProgress() override;
+  /// Handles the messages that came meanwhile, handing the user's input to no window: true
+  /// once it held Esc or Ctrl-C.
+  bool StopWanted() override;
   /// The fault report: a message box with the fault and the chain of calls.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
@@ -59,6 +62,7 @@ class Win32Display : public Display {
   std::string fault_chain_;
   std::exception_ptr fault_;  // a fault raised inside a window procedure, rethrown by Run
   std::unique_ptr<ProgressWindow> progress_;  // shown while a long step works
+  bool stop_taken_ = false;  // the user stopped a step: the next page ends as on Esc
 };
 
 }  // namespace quillet

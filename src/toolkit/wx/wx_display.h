@@ -35,6 +35,9 @@ class WxDisplay : public Display {
   void ShowProgress(const std::string& text) override;
   /// Closes the progress window and gives the cursor back.
   void EndProgress() override;
+  /// Lets the windows draw and takes the input that came meanwhile, handing none of it on:
+  /// true once it held Esc, Ctrl-C or a window's close.
+  bool StopWanted() override;
   /// The fault report dialog; returns once the user has chosen to end the program.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
@@ -62,6 +65,7 @@ class WxDisplay : public Display {
 
   EventFeed& feed_;
   ProgressWindow* progress_ = nullptr;  // shown while a long step works
+  bool stop_taken_ = false;             // the user stopped a step: the next page ends as on Esc
   std::vector<Frame> frames_;
   std::function<void(Page&, PageWindow&)> shown_hook_;
   std::size_t pages_run_ = 0;
