@@ -35,19 +35,24 @@ bool Wanted(const DirEntry& file, const std::vector<std::string>& marks) {
 
 const std::vector<std::string> kSourceMarks = {".PRG", ".C"};
 
+// True when the user has stopped the step at work: its listing is of no use then.
+bool Stopped() {
+  ScanListener* listener = CurrentScanListener();
+  return listener != nullptr && listener->StopWanted();
+}
+
 // Tells the scan listener, once for the whole listing, which paths it left out; a listing the
 // user stopped tells nothing.
 void ReportLeftOut(const std::vector<LeftOutPath>& left_out) {
   ScanListener* listener = CurrentScanListener();
-  if (listener != nullptr && !left_out.empty() && !listener->StopWanted()) {
-    listener->LeftOut(left_out);
-  }
+  if (listener != nullptr && !left_out.empty() && !Stopped()) listener->LeftOut(left_out);
 }
 
 // The recursive listing of a walk's files whose names pass `marks`. A wanted file whose name is
 // unsafe is left out and reported, and so is what the walk left out.
 List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::string>& marks) {
   List<std::string> listing;
+  if (Stopped()) return listing;
   std::vector<LeftOutPath> left_out;
   std::size_t files = 0;
   for (const WalkedDir& dir : dirs) files += dir.files.size();

@@ -16,6 +16,7 @@
 #include "left_out_recorder.h"
 #include "scan/listings.h"
 #include "scan/selection.h"
+#include "scan/tree_walk.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 
@@ -245,12 +246,15 @@ TEST(PosixWalkRulesTest, AStoppedWalkEndsAtOnceAndTellsNothing) {
     EXPECT_EQ(GETSOURCEFILES().Len(), 0u);
     EXPECT_EQ(first.reports, 0);
   }
-  // Stopped at a later look, the walk ends inside the large directory, with a part of its files.
+  // Stopped at a later look, the walk ends inside the large directory, with a part of its
+  // files; the listing of a stopped walk is not made.
   bool within = false;
   for (int n = 2; n < 16 && !within; ++n) {
     const StopAt later(n);
-    const std::size_t listed = GETSOURCEFILES().Len();
-    within = listed > 3 && listed < kFiles;
+    std::size_t read = 0;
+    for (const WalkedDir& dir : WalkTree(BasePath(), kSourceMasks)) read += dir.files.size();
+    within = read > 3 && read < kFiles;
+    EXPECT_EQ(GETSOURCEFILES().Len(), 0u);
     EXPECT_EQ(later.reports, 0) << n;
   }
   EXPECT_TRUE(within);
