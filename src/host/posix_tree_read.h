@@ -1,11 +1,12 @@
 // The tree reader of the POSIX host. The walk's start directory is held open, and so is every
-// directory read until the walk has asked for its sub-directories: each directory is opened by
-// its name from its parent's descriptor, as find does, or, when the parent is no longer held,
-// relative to the start directory (in steps when its relative directory is PATH_MAX bytes or
-// longer), so neither a long start directory nor a deep tree limits the walk. A link to a
-// directory outside the start directory is named, not followed. Directories asked for together
-// are read on as many threads as the machine gives the process (a few at most), each with room
-// of its own; what each read gives does not depend on that.
+// directory deep enough below it, until the walk has asked for its sub-directories: such a
+// directory's sub-directories are opened by name from its descriptor, as find does; the others
+// relative to the start directory (in steps when the relative directory is PATH_MAX bytes or
+// longer), so neither a long start directory nor a deep tree limits the walk, and no path is
+// looked up from the start again and again. A link to a directory outside the start directory
+// is named, not followed. Directories asked for together are read on as many threads as the
+// machine gives the process (a few at most), each with room of its own; what each read gives
+// does not depend on that.
 #pragma once
 
 #include <sys/types.h>
@@ -52,9 +53,13 @@ class PosixTreeReader : public TreeReader {
   void SetStop(WalkStop* stop) override { stop_ = stop; }
 
  private:
-  // A directory held open for the reads of its sub-directories.
+  // A directory held open for the reads of its sub-directories, found by the hash of its
+  // relative directory (and that directory's length, so that two directories of one hash
+  // could only be taken for each other if their lengths agreed too).
   struct Held {
-    Held(int open_fd, std::size_t subs) : fd(open_fd), subs_left(subs) {}
+    Held(std::size_t size, int open_fd, std::size_t subs)
+        : rel_size(size), fd(open_fd), subs_left(subs) {}
+    std::size_t rel_size;
     int fd;
     std::atomic<std::size_t> subs_left;  // its sub-directories not yet opened
   };
@@ -62,12 +67,14 @@ class PosixTreeReader : public TreeReader {
   // directories it read that are to be held, and the held ones it has closed.
   struct HeldChanges {
     struct ToHold {
-      std::string rel;
+      std::size_t key;
+      std::size_t rel_size;
       int fd;
       std::size_t subs;
     };
     std::vector<ToHold> to_hold;
-    std::vector<std::string> closed;
+    std::vector<std::size_t> closed;  // keys
+    std::string name;                 // room for the name of the sub-directory opened
   };
 
   // The read room of thread `thread`, made at its first read.
@@ -96,7 +103,7 @@ class PosixTreeReader : public TreeReader {
   std::vector<std::unique_ptr<WalkDirReader>> readers_;
   // By relative directory. The reads of a batch only look the held directories up (their
   // parents were all read in earlier batches); they change the table between batches.
-  std::unordered_map<std::string, Held> held_;
+  std::unordered_map<std::size_t, Held> held_;
   std::vector<HeldChanges> changes_;  // one per thread
   std::size_t most_held_;
   WalkStop* stop_ = nullptr;
