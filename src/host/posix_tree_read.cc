@@ -32,20 +32,14 @@ constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
 // its length again, and holding saves that.
 constexpr std::size_t kHeldFrom = 192;
 
-// How many directories a walk may hold open: half of what the process may open, after raising
-// its soft limit towards the hard one (a breadth-first walk holds a whole level of the tree).
+// How many directories a walk may hold open: half of what the process may open, 4096 at most
+// (a breadth-first walk may hold a whole level of the deep part of a tree).
 std::size_t MostHeldDirs() {
   struct rlimit limit {};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
-  constexpr rlim_t kWanted = 32768;
-  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < kWanted &&
-      limit.rlim_cur < limit.rlim_max) {
-    struct rlimit raised = limit;
-    raised.rlim_cur = std::min<rlim_t>(limit.rlim_max, kWanted);
-    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
-  }
-  const rlim_t usable = limit.rlim_cur == RLIM_INFINITY ? kWanted : limit.rlim_cur;
-  return usable > 128 ? static_cast<std::size_t>(usable / 2) : 0;
+  constexpr rlim_t kMost = 4096;
+  const rlim_t half = limit.rlim_cur == RLIM_INFINITY ? kMost : limit.rlim_cur / 2;
+  return half > 64 ? static_cast<std::size_t>(std::min(half, kMost)) : 0;
 }
 
 // Why a directory could not be opened, as the notice shows it.
