@@ -90,7 +90,7 @@ void EnterTree(const std::string& tree, TQuillet& project) {
 // with their progress counted and the clock looked at, as in the wizard.
 class QuietListener : public ScanListener {
  public:
-  void LeftOut(const std::vector<std::string>&) override {}
+  void LeftOut(const std::vector<LeftOutPath>&) override {}
   void Progress(const ScanProgress&) override {}
 };
 

@@ -4,6 +4,7 @@
 // with ScopedHost.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,13 +26,44 @@ struct DirEntry {
   std::string id;          // identity of a directory (device and inode); empty when unknown
 };
 
+/// A name of a directory that a tree reader leaves out of the walk, and why.
+struct LeftOutName {
+  std::string shown;   // the name as the user is shown it after its directory ("root -> /")
+  std::string reason;  // a few words: "a link out of the project, not followed"
+};
+
 /// What one read of a directory gives a tree walk: its sub-directories and its wanted files,
-/// and, when read through a TreeReader, the directory's own attributes and identity.
+/// and, when read through a TreeReader, the directory's own attributes and identity, the names
+/// it leaves out and why it could not be read.
 struct WalkRead {
-  std::vector<DirEntry> dirs;   // directories whose names match the directory pattern
-  std::vector<DirEntry> files;  // files matching the file patterns, pattern-major
-  std::string attributes;       // TreeReader: letters of the directory read ("D", "RD" ...)
-  std::string id;               // TreeReader: its identity; empty when unknown
+  std::vector<DirEntry> dirs;         // directories whose names match the directory pattern
+  std::vector<DirEntry> files;        // files matching the file patterns, pattern-major
+  std::string attributes;             // TreeReader: letters of the directory read ("D", "RD" ...)
+  std::string id;                     // TreeReader: its identity; empty when unknown
+  std::vector<LeftOutName> left_out;  // TreeReader: names not given in `dirs` or `files`
+  std::string unread;  // TreeReader: why the directory could not be read; empty when it was
+};
+
+/// Tells the reads of one walk when to stop. A reader calls Check() now and then, on the thread
+/// that asked it to read only; once it gives true, every read ends at once with what it has
+/// read so far. Stopped() may be asked on any thread.
+class WalkStop {
+ public:
+  virtual ~WalkStop() = default;
+  /// Asks whether the walk is to stop (on the walk's own thread); true once it is.
+  bool Check() {
+    if (!Stopped() && Wanted()) stopped_.store(true, std::memory_order_relaxed);
+    return Stopped();
+  }
+  /// True once Check() has given true.
+  bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
+
+ protected:
+  /// Whether the walk is to stop now; asked on the walk's own thread only.
+  virtual bool Wanted() = 0;
+
+ private:
+  std::atomic<bool> stopped_{false};
 };
 
 /// Reads the directories of one tree walk, each named by its relative directory: "" for the
@@ -44,7 +76,8 @@ struct WalkRead {
 /// except that a sub-directory's entry need only carry its name (its attributes and identity
 /// come from its own read), and the directory's own attributes and identity. A directory that
 /// cannot be read gives no entries, but still its attributes and identity when the host can
-/// tell them.
+/// tell them, and in `unread` why it could not be read. A name the walk must not take (a link
+/// that leads out of the start directory) comes in `left_out` with the reason.
 class TreeReader {
  public:
   virtual ~TreeReader() = default;
@@ -57,6 +90,9 @@ class TreeReader {
   /// How many directories ReadAll is best given at once; one for a reader that reads them one
   /// after the other, so that a walk reports its progress after every directory.
   virtual std::size_t BatchSize() const { return 1; }
+  /// Makes the reads ask `stop` (which outlives them) whether to end early; a reader that never
+  /// asks leaves the stop to the walk, between its reads.
+  virtual void SetStop(WalkStop* stop) { (void)stop; }
 };
 
 /// Outcome of writing one file: whether it was written and, if not, where and why.

@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -22,11 +25,13 @@ namespace quillet {
 
 namespace {
 
-// Calls fn(name, kind) for every name of the open directory `dir_fd`, in the directory's order.
+// Calls fn(name, kind) for every name of the open directory `dir_fd`, in the directory's order;
+// stops early once `stopped` (when given) tells so, asked after every buffer of names.
 template <class Fn>
-void ForEachName(int dir_fd, Fn&& fn) {
+void ForEachName(int dir_fd, Fn&& fn, const std::function<bool()>& stopped = {}) {
   alignas(dirent64) char buffer[32 * 1024];
   for (;;) {
+    if (stopped && stopped()) return;
     const ssize_t got = getdents64(dir_fd, buffer, sizeof buffer);
     if (got <= 0) return;
     for (ssize_t at = 0; at < got;) {
@@ -214,25 +219,28 @@ WalkDirReader::WalkDirReader(std::string dir_pattern, std::vector<std::string> f
 
 WalkDirReader::~WalkDirReader() = default;
 
-WalkRead WalkDirReader::Read(int dir_fd) {
+WalkRead WalkDirReader::Read(int dir_fd, const std::function<bool()>& stopped) {
   WantedBits& wanted = room_->wanted;
   std::vector<Candidate>& candidates = room_->candidates;
   LocalTimes& times = room_->times;
   wanted.Clear();
   candidates.clear();
-  ForEachName(dir_fd, [&](std::string_view name, unsigned char type) {
-    if (name[0] == '.') return;  // hidden, and "." and ".." are never walked into
-    // A name the directory calls a directory can only be a sub-directory, a regular file only
-    // a file; a link or a name of unknown kind may be either.
-    const bool maybe_dir = type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
-    const bool maybe_file = type == DT_REG || type == DT_LNK || type == DT_UNKNOWN;
-    const bool dir_wanted = maybe_dir && MaskMatches(dir_pattern_, name);
-    const std::uint32_t files = maybe_file ? wanted.Match(file_patterns_, name) : 0;
-    if (dir_wanted || files > 0) {
-      candidates.push_back(
-          {2, std::string(name), type, dir_wanted, files, files > 0 ? wanted.Last() : 0});
-    }
-  });
+  ForEachName(
+      dir_fd,
+      [&](std::string_view name, unsigned char type) {
+        if (name[0] == '.') return;  // hidden, and "." and ".." are never walked into
+        // A name the directory calls a directory can only be a sub-directory, a regular file only
+        // a file; a link or a name of unknown kind may be either.
+        const bool maybe_dir = type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
+        const bool maybe_file = type == DT_REG || type == DT_LNK || type == DT_UNKNOWN;
+        const bool dir_wanted = maybe_dir && MaskMatches(dir_pattern_, name);
+        const std::uint32_t files = maybe_file ? wanted.Match(file_patterns_, name) : 0;
+        if (dir_wanted || files > 0) {
+          candidates.push_back(
+              {2, std::string(name), type, dir_wanted, files, files > 0 ? wanted.Last() : 0});
+        }
+      },
+      stopped);
   // The candidates stay where they are; only their indices move while they are ordered.
   std::vector<std::uint32_t>& order = room_->order;
   order.resize(candidates.size());
@@ -252,8 +260,11 @@ WalkRead WalkDirReader::Read(int dir_fd) {
   read.files.reserve(files);
   std::vector<Room::FoundFile>& found = room_->found;
   found.clear();
-  for (const std::uint32_t n : order) {
-    Candidate& candidate = candidates[n];
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    // A stopped walk takes what it has: the names looked up so far.
+    if (stopped && k % 256 == 255 && stopped()) break;
+    Candidate& candidate = candidates[order[k]];
+    const std::uint32_t n = order[k];
     if (candidate.type == DT_DIR && !look_up_dirs_) {
       DirEntry sub;
       sub.name = std::move(candidate.name);
@@ -263,7 +274,21 @@ WalkRead WalkDirReader::Read(int dir_fd) {
     }
     struct stat st {};
     bool link = false;
-    if (!LookUp(dir_fd, candidate, st, link)) continue;
+    if (!LookUp(dir_fd, candidate, st, link)) {
+      // Gone meanwhile, or a link that leads nowhere or where it may not look, is passed by;
+      // a name that cannot be looked up itself means the directory cannot be entered.
+      struct stat own {};
+      if (errno != EACCES ||
+          fstatat(dir_fd, candidate.name.c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0 ||
+          errno != EACCES) {
+        continue;
+      }
+      read.unread =
+          std::string("a directory that cannot be entered (") + std::strerror(EACCES) + ")";
+      read.dirs.clear();
+      found.clear();
+      break;
+    }
     if (S_ISDIR(st.st_mode)) {
       if (candidate.dir_wanted) read.dirs.push_back(EntryOf(candidate.name, st, link, times));
     } else if (S_ISREG(st.st_mode) && candidate.files > 0) {

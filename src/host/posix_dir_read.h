@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,9 @@ class WalkDirReader {
   WalkDirReader(const WalkDirReader&) = delete;
   WalkDirReader& operator=(const WalkDirReader&) = delete;
 
-  /// The read of the directory open as `dir_fd`.
-  WalkRead Read(int dir_fd);
+  /// The read of the directory open as `dir_fd`; once `stopped` (when given, asked every few
+  /// hundred names) tells so, the read ends at once with what it has found.
+  WalkRead Read(int dir_fd, const std::function<bool()>& stopped = {});
 
  private:
   struct Room;

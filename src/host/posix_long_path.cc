@@ -12,8 +12,9 @@ namespace {
 
 constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
 
-// Opens `path` relative to `at` in steps shorter than PATH_MAX, each cut after a "/"; a name
-// of PATH_MAX bytes or more cannot be a name, so it fails as the system would.
+// Opens `path` relative to `at` in steps shorter than PATH_MAX (the system takes PATH_MAX
+// bytes with the closing NUL), each cut after a "/"; a name too long for one step cannot be a
+// name, so it fails as the system would.
 int OpenInSteps(int at, std::string_view path) {
   int fd = -1;
   while (!path.empty()) {

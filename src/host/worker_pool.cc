@@ -19,7 +19,7 @@ WorkerPool::~WorkerPool() {
   for (std::thread& thread : own_) thread.join();
 }
 
-void WorkerPool::Run(std::size_t count, const Task& task) {
+void WorkerPool::Run(std::size_t count, const Task& task, const std::function<void()>& waiting) {
   if (count == 0) return;
   if (threads_ == 1 || count == 1) {
     for (std::size_t i = 0; i < count; ++i) task(i, 0);
@@ -42,7 +42,13 @@ void WorkerPool::Run(std::size_t count, const Task& task) {
   }
   Work(0);
   std::unique_lock<std::mutex> lock(mutex_);
-  done_.wait(lock, [this] { return busy_ == 0; });
+  const auto all_done = [this] { return busy_ == 0; };
+  if (!waiting) done_.wait(lock, all_done);
+  while (!done_.wait_for(lock, kWaitingEvery, all_done)) {
+    lock.unlock();
+    waiting();
+    lock.lock();
+  }
   task_ = nullptr;
   if (failure_) std::rethrow_exception(failure_);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -31,8 +32,12 @@ class WorkerPool {
 
   /// Calls task(i, thread) once for every i below `count`, on the pool's threads and the
   /// caller's, and returns once every call has returned. When a call throws, the calls not yet
-  /// begun are left out and the first exception is thrown here.
-  void Run(std::size_t count, const Task& task);
+  /// begun are left out and the first exception is thrown here. While the caller waits for the
+  /// pool's threads, it calls `waiting` (when given) every kWaitingEvery.
+  void Run(std::size_t count, const Task& task, const std::function<void()>& waiting = {});
+
+  /// How often a waiting caller calls Run's `waiting`.
+  static constexpr std::chrono::milliseconds kWaitingEvery{10};
 
   /// The threads a pool may use on this machine: the processors this process may run on, at
   /// most `at_most`.

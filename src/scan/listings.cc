@@ -35,21 +35,28 @@ bool Wanted(const DirEntry& file, const std::vector<std::string>& marks) {
 
 const std::vector<std::string> kSourceMarks = {".PRG", ".C"};
 
-// Tells the scan listener, once for the whole listing, which paths it left out.
-void ReportLeftOut(const std::vector<std::string>& left_out) {
+// True when the user has stopped the step at work: its listing is of no use then.
+bool Stopped() {
   ScanListener* listener = CurrentScanListener();
-  if (listener != nullptr && !left_out.empty()) listener->LeftOut(left_out);
+  return listener != nullptr && listener->StopWanted();
+}
+
+// Tells the scan listener, once for the whole listing, which paths it left out; a listing the
+// user stopped tells nothing.
+void ReportLeftOut(const std::vector<LeftOutPath>& left_out) {
+  ScanListener* listener = CurrentScanListener();
+  if (listener != nullptr && !left_out.empty() && !Stopped()) listener->LeftOut(left_out);
 }
 
 // The recursive listing of a walk's files whose names pass `marks`. A wanted file whose name is
-// unsafe, and a directory not walked into for its name, is left out and reported.
+// unsafe is left out and reported, and so is what the walk left out.
 List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::string>& marks) {
   List<std::string> listing;
-  std::vector<std::string> left_out;
+  if (Stopped()) return listing;
+  std::vector<LeftOutPath> left_out;
   std::size_t files = 0;
   for (const WalkedDir& dir : dirs) files += dir.files.size();
   listing.Items().reserve(files);
-  const std::string sep = CurrentHost().Separator();
   // Every path of the walk begins with the base, so the relative directories order the paths.
   for (const std::size_t at : PathOrder(dirs)) {
     WalkedDir& dir = dirs[at];
@@ -58,10 +65,10 @@ List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::s
       if (IsSafeName(file.name)) {
         listing.Append(FormatEntry(dir.rel, file.name, file, false));
       } else {
-        left_out.push_back(dir.rel + file.name);
+        left_out.push_back({dir.rel + file.name, ""});
       }
     }
-    for (const std::string& name : dir.unsafe_dirs) left_out.push_back(dir.rel + name + sep);
+    for (LeftOutPath& left : dir.left_out) left_out.push_back(std::move(left));
     // A directory's files go once they are listed, so that the walk and the listing of a
     // large tree are not held whole side by side.
     std::vector<DirEntry>().swap(dir.files);
@@ -77,13 +84,13 @@ List<std::string> ListFiles(const std::vector<std::string>& patterns,
   if (recursive) return ListWalk(WalkTree(base, patterns), marks);
   // The flat form shows only the current directory's files, so only it is read.
   List<std::string> listing;
-  std::vector<std::string> left_out;
+  std::vector<LeftOutPath> left_out;
   for (const DirEntry& file : CurrentHost().ListDirectory(base, patterns, false)) {
     if (!Wanted(file, marks)) continue;
     if (IsSafeName(file.name)) {
       listing.Append(FormatEntry(file.name, file, true));
     } else {
-      left_out.push_back(file.name);
+      left_out.push_back({file.name, ""});
     }
   }
   ReportLeftOut(left_out);

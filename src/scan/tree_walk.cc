@@ -1,6 +1,7 @@
 #include "scan/tree_walk.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -32,6 +33,26 @@ bool Enters(const DirEntry& entry) {
   return EntersAttributes(entry.attributes) && EntersName(entry.name);
 }
 
+// A walk's stop: the scan listener is asked at the first check and then every kAskEvery at
+// most, so that Esc acts within a fraction of a second however large the tree.
+class ListenerStop : public WalkStop {
+ public:
+  static constexpr std::chrono::milliseconds kAskEvery{25};
+
+ protected:
+  bool Wanted() override {
+    if (listener_ == nullptr) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_ask_) return false;
+    next_ask_ = now + kAskEvery;
+    return listener_->StopWanted();
+  }
+
+ private:
+  ScanListener* listener_ = CurrentScanListener();
+  std::chrono::steady_clock::time_point next_ask_;
+};
+
 }  // namespace
 
 std::string BasePath() {
@@ -58,6 +79,8 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   const Host& host = CurrentHost();
   const std::string sep = host.Separator();
   const std::unique_ptr<TreeReader> reader = host.ReadTree(base, kSubDirPattern, file_patterns);
+  ListenerStop stop;
+  reader->SetStop(&stop);
   std::vector<WalkedDir> dirs{{"", 0, {}, {}}};
   WalkProgress progress;
   // Whether each directory of the list is walked: a sub-directory's attributes and identity
@@ -71,7 +94,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   const std::size_t batch_size = std::max<std::size_t>(1, reader->BatchSize());
   std::vector<const std::string*> batch;
   std::vector<WalkRead> reads;
-  for (std::size_t start = 0; start < dirs.size(); start += batch.size()) {
+  for (std::size_t start = 0; start < dirs.size() && !stop.Check(); start += batch.size()) {
     batch.clear();
     for (std::size_t i = start; i < dirs.size() && batch.size() < batch_size; ++i) {
       batch.push_back(&dirs[i].rel);
@@ -87,11 +110,18 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
       if (!walked.back()) continue;
       dirs[i].files = std::move(read.files);
       progress.DirRead(dirs[i].files.size());
+      // Named by index: the list grows below, so no reference into it lasts.
+      if (!read.unread.empty()) {
+        dirs[i].left_out.push_back({dirs[i].rel.empty() ? "." + sep : dirs[i].rel, read.unread});
+      }
+      for (LeftOutName& name : read.left_out) {
+        dirs[i].left_out.push_back({dirs[i].rel + name.shown, std::move(name.reason)});
+      }
       for (const DirEntry& sub : read.dirs) {
         if (!EntersName(sub.name)) continue;
         // A directory the walk would enter but for its name is left out, and told.
         if (!IsSafeName(sub.name)) {
-          dirs[i].unsafe_dirs.push_back(sub.name);
+          dirs[i].left_out.push_back({dirs[i].rel + sub.name + sep, ""});
           continue;
         }
         std::string rel;
@@ -101,7 +131,9 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
       }
     }
   }
-  // A directory not walked has no sub-directories in the list, so every parent stays.
+  // A stopped walk keeps what it has read. A directory not walked has no sub-directories in
+  // the list, so every parent stays.
+  walked.resize(dirs.size(), false);
   std::vector<std::size_t> now_at(dirs.size());
   std::size_t kept = 0;
   for (std::size_t i = 0; i < dirs.size(); ++i) {

@@ -28,6 +28,10 @@ class Display {
   virtual void ShowProgress(const std::string& text) = 0;
   /// Takes away what ShowProgress showed; nothing happens when nothing is shown.
   virtual void EndProgress() = 0;
+  /// Asked a few times a second while a step works inside a button's action (a walk of the
+  /// tree): true once the user has asked to stop it (Esc, Ctrl-C), and from then on until the
+  /// next page opens, which then ends at once as on Esc. False unless overridden.
+  virtual bool StopWanted() { return false; }
   /// The standard error report for an unexpected fault: its description and chain of calls.
   virtual void ReportFault(const std::string& description, const std::string& calls) = 0;
 };

@@ -32,6 +32,14 @@ std::string PageStack::CallChain() const {
   return chain;
 }
 
+bool PageStack::EndIfStopped(Page& page, EventFeed& feed) {
+  if (!stop_noted_) return false;
+  stop_noted_ = false;
+  feed.PageTakesInput(page);
+  feed.Escape(page);
+  return true;
+}
+
 void PageStack::KeepFaultChain() {
   if (fault_chain_.empty()) fault_chain_ = CallChain();
 }

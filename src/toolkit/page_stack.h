@@ -38,10 +38,20 @@ class PageStack {
   /// The chain kept for the fault report; empty while no fault has left a page.
   const std::string& FaultChain() const { return fault_chain_; }
 
+  /// Notes that the user stopped a long step (Esc, Ctrl-C, a window's close): the next page
+  /// that opens ends at once, as on Esc.
+  void NoteStop() { stop_noted_ = true; }
+  /// Whether a stop is noted and no page has ended on it yet.
+  bool StopNoted() const { return stop_noted_; }
+  /// When a stop is noted: `page` takes input and ends as on Esc, through `feed` (so that a
+  /// recording holds the Esc), and the stop is spent; returns whether it did.
+  bool EndIfStopped(Page& page, EventFeed& feed);
+
  private:
   std::deque<InputDispatch> frames_;  // a deque: a frame stays where it is as pages open over it
   std::size_t opened_ = 0;
   std::string fault_chain_;
+  bool stop_noted_ = false;
 };
 
 }  // namespace quillet

@@ -4,10 +4,22 @@
 
 namespace quillet {
 
-std::string LeftOutNotice(const std::vector<std::string>& paths) {
-  std::string text = "Left out of the listing, as their names cannot stand in a make file:\n";
-  for (const std::string& path : paths)
-    text.append("  ").append(EscapedControls(path)).append("\n");
+std::string LeftOutNotice(const std::vector<LeftOutPath>& paths) {
+  std::string names;
+  std::string others;
+  for (const LeftOutPath& left : paths) {
+    if (left.reason.empty()) {
+      names.append("  ").append(EscapedControls(left.path)).append("\n");
+    } else {
+      others.append("  ").append(EscapedControls(left.path)).append(": ");
+      others.append(EscapedControls(left.reason)).append("\n");
+    }
+  }
+  std::string text;
+  if (!names.empty()) {
+    text = "Left out of the listing, as their names cannot stand in a make file:\n" + names;
+  }
+  if (!others.empty()) text += "Left out of the listing:\n" + others;
   return text;
 }
 

@@ -13,7 +13,7 @@ std::string Counted(std::size_t n, const char* one, const char* many) {
 
 }  // namespace
 
-void DisplayScanListener::LeftOut(const std::vector<std::string>& paths) {
+void DisplayScanListener::LeftOut(const std::vector<LeftOutPath>& paths) {
   CurrentDisplay().ShowNotice(LeftOutNotice(paths));
 }
 
@@ -23,6 +23,10 @@ void DisplayScanListener::Progress(const ScanProgress& progress) {
   } else {
     CurrentDisplay().ShowProgress(ProgressText(progress));
   }
+}
+
+bool DisplayScanListener::StopWanted() {
+  return CurrentDisplay().StopWanted();
 }
 
 std::string ProgressText(const ScanProgress& progress) {

@@ -13,9 +13,11 @@ namespace quillet {
 class DisplayScanListener : public ScanListener {
  public:
   /// The notice LeftOutNotice(paths).
-  void LeftOut(const std::vector<std::string>& paths) override;
+  void LeftOut(const std::vector<LeftOutPath>& paths) override;
   /// The progress text while the walk goes on; the end of it once the walk has finished.
   void Progress(const ScanProgress& progress) override;
+  /// The display's StopWanted.
+  bool StopWanted() override;
 };
 
 /// The progress text of a walk: "Reading the tree: 1234 directories, 56789 files"; the files are

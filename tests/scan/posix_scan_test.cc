@@ -143,24 +143,6 @@ TEST_F(PosixScanTest, LargeFilesKeepABlankBetweenPathAndSize) {
   EXPECT_EQ(EntryPath(GETSOURCEFILES().At(1)), "big.prg");
 }
 
-TEST(PosixWalkTest, LinksAreFollowedOnceAndNeverBackIntoTheTree) {
-  TempDir outside;
-  AddFile(outside, "e.prg");
-  TempDir tree;
-  AddFile(tree, "src/a.prg");
-  ASSERT_EQ(symlink(outside.path().c_str(), (tree.path() + "/ext").c_str()), 0);
-  ASSERT_EQ(symlink(outside.path().c_str(), (tree.path() + "/ext2").c_str()), 0);
-  ASSERT_EQ(symlink("..", (tree.path() + "/src/back").c_str()), 0);
-  ASSERT_EQ(symlink(".", (tree.path() + "/src/self").c_str()), 0);
-  ScopedCwd cwd(tree.path());
-  EXPECT_EQ(GETSOURCEDIRMACROS().Items(),
-            (std::vector<DirMacro>{
-                {"SRC01", "", false}, {"SRC02", "ext/", false}, {"SRC03", "src/", false}}));
-  const List<std::string> selection;
-  ADDFILES(GETSOURCEFILES(), selection);
-  EXPECT_EQ(selection.Items(), (Texts{"ext/e.prg", "src/a.prg"}));
-}
-
 // A host whose walks read on a given number of threads, or (0) directory by directory through
 // the whole paths, as a host without a tree reader of its own reads them.
 class ThreadedHost : public ForwardingHost {

@@ -26,7 +26,7 @@ std::chrono::steady_clock::time_point TickingClock() {
 
 class Recorder : public ScanListener {
  public:
-  void LeftOut(const std::vector<std::string>&) override {}
+  void LeftOut(const std::vector<LeftOutPath>&) override {}
   void Progress(const ScanProgress& progress) override { reports.push_back(progress); }
   std::vector<ScanProgress> reports;
 };

@@ -264,7 +264,8 @@ TEST_F(PagesTest, EachListingShowsOneNoticeOfWhatItLeftOut) {
   host.AddFile("src\\-o.c");
   host.AddFile("My Files\\a.prg");
   ScopedHost scoped(host);
-  const std::string notice = LeftOutNotice({"old main.prg", "My Files\\", "src\\-o.c"});
+  const std::string notice =
+      LeftOutNotice({{"old main.prg", ""}, {"My Files\\", ""}, {"src\\-o.c", ""}});
   std::vector<std::string> notices_at_listing;
   const StepDisplay::Step listed_then = [&](Page& page) {
     notices_at_listing = display.notices;

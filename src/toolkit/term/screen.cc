@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 #include "toolkit/term/cell_text.h"
 #include "toolkit/term/terminal_kind.h"
@@ -250,6 +251,31 @@ bool TerminalScreen::HasPictureColours() {
 int TerminalScreen::PairOf(int fg, int bg) {
   const int pair = alloc_pair(fg, bg);
   return pair < 0 ? 0 : pair;
+}
+
+bool TerminalScreen::BreakTyped() {
+  struct Typed {
+    int got;
+    wint_t ch;
+  };
+  std::vector<Typed> typed;
+  nodelay(stdscr, TRUE);
+  for (Typed next{}; (next.got = get_wch(&next.ch)) != ERR;) {
+    if (!(next.got == KEY_CODE_YES && next.ch == KEY_MOUSE)) typed.push_back(next);
+  }
+  nodelay(stdscr, FALSE);
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (typed[i].got != OK) continue;
+    const bool alt = i + 1 < typed.size() && typed[i + 1].got == OK && typed[i + 1].ch < 0x80 &&
+                     std::isalnum(static_cast<int>(typed[i + 1].ch));
+    if (typed[i].ch == 3 || (typed[i].ch == 27 && !alt)) return true;
+  }
+  // Put back last first: the next read gives them in the order typed.
+  for (std::size_t i = typed.size(); i-- > 0;) {
+    if (typed[i].got == OK) unget_wch(typed[i].ch);
+    if (typed[i].got == KEY_CODE_YES) ungetch(static_cast<int>(typed[i].ch));
+  }
+  return false;
 }
 
 }  // namespace quillet

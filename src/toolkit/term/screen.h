@@ -66,6 +66,9 @@ class TerminalScreen {
   void Stop();
   /// Waits for the next key, mouse press or resize.
   Key Read();
+  /// Without waiting: true when Esc (alone, not as Alt) or Ctrl-C was typed meanwhile, and then
+  /// everything typed is dropped; otherwise the keys typed stay to be read (mouse presses go).
+  bool BreakTyped();
 
   /// The attributes of `style`.
   static attr_t Attr(Style style);

@@ -14,7 +14,7 @@ void TermDisplay::Run(Page& page) {
   views_.resize(depth + 1, nullptr);
   try {
     page.RunInit();
-    if (!page.Ended()) ShowView(page, depth);
+    if (!page.Ended() && !stack_.EndIfStopped(page, feed_)) ShowView(page, depth);
   } catch (...) {
     stack_.KeepFaultChain();
     views_.resize(depth);
@@ -84,6 +84,11 @@ void TermDisplay::EndProgress() {
   erase();
   DrawPages(false);
   refresh();
+}
+
+bool TermDisplay::StopWanted() {
+  if (!stack_.StopNoted() && screen_.BreakTyped()) stack_.NoteStop();
+  return stack_.StopNoted();
 }
 
 void TermDisplay::ReportFault(const std::string& description, const std::string& calls) {

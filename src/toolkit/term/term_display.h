@@ -33,6 +33,9 @@ class TermDisplay : public Display {
   void ShowProgress(const std::string& text) override;
   /// The pages drawn again without the progress box.
   void EndProgress() override;
+  /// True once Esc or Ctrl-C is among the keys typed meanwhile (they are dropped then; other
+  /// keys stay for the page that takes input next).
+  bool StopWanted() override;
   /// A message box with the fault and the chain of calls; returns once the user has read it.
   void ReportFault(const std::string& description, const std::string& calls) override;
 

@@ -24,7 +24,7 @@ void Win32Display::Run(Page& page) {
   dialogs_.resize(depth + 1, nullptr);
   try {
     page.RunInit();
-    if (!page.Ended()) ShowDialog(page, depth);
+    if (!page.Ended() && !stack_.EndIfStopped(page, feed_)) ShowDialog(page, depth);
   } catch (...) {
     stack_.KeepFaultChain();
     dialogs_.resize(depth);
@@ -159,6 +159,31 @@ void Win32Display::EndProgress() {
   if (!progress_) return;
   progress_.reset();
   SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+}
+
+bool Win32Display::StopWanted() {
+  if (stack_.StopNoted()) return true;
+  bool stop = false;
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    const UINT kind = message.message;
+    if (kind >= WM_KEYFIRST && kind <= WM_KEYLAST) {
+      const bool control = GetKeyState(VK_CONTROL) < 0;
+      if (kind == WM_KEYDOWN && (message.wParam == VK_ESCAPE || (control && message.wParam == 'C')))
+        stop = true;
+      continue;
+    }
+    const bool mouse = (kind >= WM_MOUSEFIRST && kind <= WM_MOUSELAST) ||
+                       (kind >= WM_NCMOUSEMOVE && kind <= WM_NCXBUTTONDBLCLK);
+    if (mouse) continue;
+    DispatchMessageW(&message);
+  }
+  if (stop) stack_.NoteStop();
+  return stop;
 }
 
 void Win32Display::ReportFault(const std::string& description, const std::string& calls) {

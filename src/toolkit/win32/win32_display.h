@@ -34,6 +34,9 @@ class Win32Display : public Display {
   void ShowProgress(const std::string& text) override;
   /// Takes the progress window and the busy cursor away.
   void EndProgress() override;
+  /// Handles the messages that came meanwhile, handing the user's input to no window: true
+  /// once it held Esc or Ctrl-C.
+  bool StopWanted() override;
   /// The fault report: a message box with the fault and the chain of calls.
   void ReportFault(const std::string& description, const std::string& calls) override;
 

@@ -2,6 +2,7 @@
 #include "toolkit/wx/wx_display.h"
 
 #include <wx/dirdlg.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
@@ -18,15 +19,42 @@ namespace {
 
 // No loop runs while a page's action works: let the window system take what the action changed
 // on the screen now. Only drawing and window events are handled here, no input.
-void LetWindowsDraw() {
+void LetWindowsDraw(long categories = wxEVT_CATEGORY_UI) {
   if (wxEventLoopBase* running = wxEventLoopBase::GetActive()) {
-    running->YieldFor(wxEVT_CATEGORY_UI);
+    running->YieldFor(categories);
   } else {
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
-    loop.YieldFor(wxEVT_CATEGORY_UI);
+    loop.YieldFor(categories);
   }
 }
+
+// While a step works, the user's input goes to no window: it is only looked at for a stop.
+class StopInputFilter : public wxEventFilter {
+ public:
+  StopInputFilter() { wxEvtHandler::AddFilter(this); }
+  ~StopInputFilter() override { wxEvtHandler::RemoveFilter(this); }
+  StopInputFilter(const StopInputFilter&) = delete;
+  StopInputFilter& operator=(const StopInputFilter&) = delete;
+
+  int FilterEvent(wxEvent& event) override {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK || type == wxEVT_CHAR) {
+      const auto& key = static_cast<const wxKeyEvent&>(event);
+      const int code = key.GetKeyCode();
+      if (code == WXK_ESCAPE || (key.RawControlDown() && (code == 'C' || code == 'c' || code == 3)))
+        stop = true;
+      return Event_Processed;
+    }
+    if (type == wxEVT_CLOSE_WINDOW) {
+      stop = true;
+      return Event_Processed;
+    }
+    return event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT ? Event_Processed : Event_Skip;
+  }
+
+  bool stop = false;
+};
 
 }  // namespace
 
@@ -35,7 +63,7 @@ void WxDisplay::Run(Page& page) {
   windows_.resize(depth + 1, nullptr);
   try {
     page.RunInit();
-    if (!page.Ended()) ShowWindow(page, depth);
+    if (!page.Ended() && !stack_.EndIfStopped(page, feed_)) ShowWindow(page, depth);
   } catch (...) {
     stack_.KeepFaultChain();
     CloseFrame(depth);
@@ -165,6 +193,14 @@ void WxDisplay::EndProgress() {
   progress_ = nullptr;
   wxEndBusyCursor();
   LetWindowsDraw();
+}
+
+bool WxDisplay::StopWanted() {
+  if (stack_.StopNoted()) return true;
+  StopInputFilter filter;
+  LetWindowsDraw(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+  if (filter.stop) stack_.NoteStop();
+  return filter.stop;
 }
 
 void WxDisplay::ReportFault(const std::string& description, const std::string& calls) {

@@ -36,6 +36,9 @@ class WxDisplay : public Display {
   void ShowProgress(const std::string& text) override;
   /// Closes the progress window and gives the cursor back.
   void EndProgress() override;
+  /// Lets the windows draw and takes the input that came meanwhile, handing none of it on:
+  /// true once it held Esc, Ctrl-C or a window's close.
+  bool StopWanted() override;
   /// The fault report dialog; returns once the user has chosen to end the program.
   void ReportFault(const std::string& description, const std::string& calls) override;
 
