@@ -23,6 +23,8 @@ struct DirEntry {
   std::string time;        // last write, local time, HH:MM:SS
   std::string attributes;  // attribute letters in the fixed order R H S V D A E T P L C O X M
   std::string id;          // identity of a directory (device and inode); empty when unknown
+  bool reserved = false;   // the host opens something else by this name (on Windows a device,
+                           // or the name without its last points or blanks)
 };
 
 /// What one read of a directory gives a tree walk: its sub-directories and its wanted files,

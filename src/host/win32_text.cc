@@ -36,6 +36,14 @@ std::optional<std::wstring> WideFromUtf8(std::string_view bytes) {
 
 std::optional<std::string> AnsiFromWide(std::wstring_view wide) {
   if (wide.empty()) return std::string();
+  // Every ANSI code page spells ASCII as ASCII: most names need no conversion by the system.
+  std::string ascii(wide.size(), '\0');
+  std::size_t at = 0;
+  while (at < wide.size() && wide[at] < 0x80) {
+    ascii[at] = static_cast<char>(wide[at]);
+    ++at;
+  }
+  if (at == wide.size()) return ascii;
   const int size = static_cast<int>(wide.size());
   BOOL defaulted = FALSE;
   const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr,
