@@ -56,7 +56,7 @@ struct Found {
   int rank;         // 0 for ".", 1 for "..", 2 for every other name: the dot entries come first
   std::string key;  // the name with ASCII letters upper-cased
   DirEntry entry;
-  std::vector<bool> wanted;  // per pattern
+  std::size_t flags;  // where its flags begin among the pass's: one per pattern, set if it wants
 };
 
 bool ListingOrder(const Found& a, const Found& b) {
@@ -64,16 +64,43 @@ bool ListingOrder(const Found& a, const Found& b) {
   return a.key != b.key ? a.key < b.key : a.entry.name < b.entry.name;
 }
 
-void SetTimes(const LARGE_INTEGER& written, DirEntry& entry) {
-  FILETIME utc{static_cast<DWORD>(written.QuadPart),
-               static_cast<DWORD>(static_cast<std::uint64_t>(written.QuadPart) >> 32)};
-  FILETIME local{};
-  SYSTEMTIME parts{};
-  if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &parts)) return;
-  entry.date = {parts.wDay, parts.wMonth, parts.wYear};
-  entry.time =
-      TwoDigit(parts.wHour) + ":" + TwoDigit(parts.wMinute) + ":" + TwoDigit(parts.wSecond);
+FILETIME FileTimeOf(std::int64_t ticks) {
+  return {static_cast<DWORD>(ticks), static_cast<DWORD>(static_cast<std::uint64_t>(ticks) >> 32)};
 }
+
+// The local times of one pass's entries. The system turns a time into local time by the time
+// zone's offset of the moment, whatever the date turned (FileTimeToLocalFileTime), so it is
+// asked once per pass and its offset is added to every other time of the pass.
+class LocalClock {
+ public:
+  /// Sets the entry's local date and time of last write from `written`; none when the system
+  /// cannot turn it.
+  void SetTimes(const LARGE_INTEGER& written, DirEntry& entry) {
+    if (!offset_known_) {
+      const FILETIME utc = FileTimeOf(written.QuadPart);
+      FILETIME local{};
+      if (!FileTimeToLocalFileTime(&utc, &local)) return;
+      offset_ = ((static_cast<std::int64_t>(local.dwHighDateTime) << 32) | local.dwLowDateTime) -
+                written.QuadPart;
+      offset_known_ = true;
+    }
+    const std::int64_t local_ticks = written.QuadPart + offset_;
+    const FILETIME local = FileTimeOf(local_ticks);
+    SYSTEMTIME parts{};
+    if (local_ticks < 0 || !FileTimeToSystemTime(&local, &parts)) return;
+    entry.date = {parts.wDay, parts.wMonth, parts.wYear};
+    const char time[] = {Digit(parts.wHour / 10),   Digit(parts.wHour % 10),   ':',
+                         Digit(parts.wMinute / 10), Digit(parts.wMinute % 10), ':',
+                         Digit(parts.wSecond / 10), Digit(parts.wSecond % 10)};
+    entry.time.assign(time, sizeof time);
+  }
+
+ private:
+  static char Digit(int n) { return static_cast<char>('0' + n); }
+
+  bool offset_known_ = false;
+  std::int64_t offset_ = 0;  // local time less UTC, in the system's ticks of 100 ns
+};
 
 // The directory as the API takes it, with the separator a name may follow.
 std::wstring DirPrefix(const std::string& dir) {
@@ -113,16 +140,19 @@ bool IsRoot(const std::wstring& prefix) {
   return false;
 }
 
-// Which patterns want the long name or the short name; false when none does.
+// Appends to `flags` which patterns want the long name or the short name, one flag each; false,
+// and nothing appended, when none does.
 bool Wanted(const std::vector<std::string>& patterns, const std::string& name,
-            const std::string& short_name, std::vector<bool>& wanted) {
-  wanted.assign(patterns.size(), false);
+            const std::string& short_name, std::vector<char>& flags) {
+  const std::size_t at = flags.size();
   bool any = false;
-  for (std::size_t p = 0; p < patterns.size(); ++p) {
-    wanted[p] = MaskMatches(patterns[p], name) ||
-                (!short_name.empty() && MaskMatches(patterns[p], short_name));
-    any = any || wanted[p];
+  for (const std::string& pattern : patterns) {
+    const bool wanted =
+        MaskMatches(pattern, name) || (!short_name.empty() && MaskMatches(pattern, short_name));
+    flags.push_back(wanted ? 1 : 0);
+    any = any || wanted;
   }
+  if (!any) flags.resize(at);
   return any;
 }
 
@@ -143,11 +173,11 @@ int Rank(const std::string& name) {
   return name == "." ? 0 : name == ".." ? 1 : 2;
 }
 
-// The entry of a wanted name; its time only when `times` is set.
-DirEntry EntryOf(Item& item, bool times) {
+// The entry of a wanted name; its time, read by `clock`, only when `times` is set.
+DirEntry EntryOf(Item& item, bool times, LocalClock& clock) {
   DirEntry entry;
   entry.size = item.directory() ? 0 : item.size;
-  if (times) SetTimes(item.written, entry);
+  if (times) clock.SetTimes(item.written, entry);
   entry.attributes = AttributeLetters(item.bits);
   entry.reserved = Rank(item.name) == 2 && IsWin32ReservedName(item.wide);
   entry.name = std::move(item.name);
@@ -230,15 +260,18 @@ void Enumerate(HANDLE dir, Win32ReadBuffer& buffer, Each each) {
   }
 }
 
-std::vector<DirEntry> PatternMajor(std::vector<Found>& found, std::size_t pattern_count) {
+std::vector<DirEntry> PatternMajor(std::vector<Found>& found, const std::vector<char>& flags,
+                                   std::size_t pattern_count) {
   std::sort(found.begin(), found.end(), ListingOrder);
   std::vector<DirEntry> entries;
+  entries.reserve(found.size());
   for (std::size_t p = 0; p < pattern_count; ++p) {
     for (Found& f : found) {
-      if (!f.wanted[p]) continue;
+      const char* wants = flags.data() + f.flags;
+      if (wants[p] == 0) continue;
       // An entry that no later pattern wants is moved rather than copied.
-      const bool later = std::find(f.wanted.begin() + static_cast<std::ptrdiff_t>(p) + 1,
-                                   f.wanted.end(), true) != f.wanted.end();
+      const bool later =
+          std::find(wants + p + 1, wants + pattern_count, 1) != wants + pattern_count;
       entries.push_back(later ? f.entry : std::move(f.entry));
     }
   }
@@ -255,25 +288,30 @@ WalkRead ReadLevel(HANDLE dir, DWORD serial, const std::string& dir_pattern,
   const std::vector<std::string> dir_patterns{dir_pattern};
   std::vector<Found> dirs;
   std::vector<Found> files;
-  std::vector<bool> wanted;
+  std::vector<char> dir_flags;
+  std::vector<char> file_flags;
+  LocalClock clock;
   Enumerate(dir, buffer, [&](Item& item) {
     if (Rank(item.name) < 2) return;
     if (item.directory()) {
-      if (!Wanted(dir_patterns, item.name, item.short_name, wanted)) return;
+      const std::size_t flags = dir_flags.size();
+      if (!Wanted(dir_patterns, item.name, item.short_name, dir_flags)) return;
       std::string key = Upper(item.name);
       const bool link = item.link();
       const std::uint64_t file_id = item.file_id;
-      DirEntry entry = EntryOf(item, dir_times);
+      DirEntry entry = EntryOf(item, dir_times, clock);
       if (!link && file_id != kNoFileId) entry.id = IdentityText(serial, file_id);
-      dirs.push_back({2, std::move(key), std::move(entry), std::move(wanted)});
-    } else if (Wanted(file_patterns, item.name, item.short_name, wanted)) {
+      dirs.push_back({2, std::move(key), std::move(entry), flags});
+    } else {
+      const std::size_t flags = file_flags.size();
+      if (!Wanted(file_patterns, item.name, item.short_name, file_flags)) return;
       std::string key = Upper(item.name);
-      files.push_back({2, std::move(key), EntryOf(item, true), std::move(wanted)});
+      files.push_back({2, std::move(key), EntryOf(item, true, clock), flags});
     }
   });
   WalkRead read;
-  read.dirs = PatternMajor(dirs, 1);
-  read.files = PatternMajor(files, file_patterns.size());
+  read.dirs = PatternMajor(dirs, dir_flags, 1);
+  read.files = PatternMajor(files, file_flags, file_patterns.size());
   return read;
 }
 
@@ -302,19 +340,21 @@ std::vector<DirEntry> ReadWin32Directory(const std::string& dir,
   if (handle == INVALID_HANDLE_VALUE) return {};
   const bool dots_wanted = directories && !IsRoot(prefix);
   std::vector<Found> found;
-  std::vector<bool> wanted;
+  std::vector<char> flags;
   Win32ReadBuffer buffer;
+  LocalClock clock;
   Enumerate(handle, buffer, [&](Item& item) {
     const int rank = Rank(item.name);
     if (rank < 2 && !dots_wanted) return;
     if (item.directory() && !directories) return;
-    if (Wanted(patterns, item.name, rank < 2 ? "" : item.short_name, wanted)) {
+    const std::size_t at = flags.size();
+    if (Wanted(patterns, item.name, rank < 2 ? "" : item.short_name, flags)) {
       std::string key = Upper(item.name);
-      found.push_back({rank, std::move(key), EntryOf(item, true), std::move(wanted)});
+      found.push_back({rank, std::move(key), EntryOf(item, true, clock), at});
     }
   });
   CloseHandle(handle);
-  return PatternMajor(found, patterns.size());
+  return PatternMajor(found, flags, patterns.size());
 }
 
 WalkRead ReadWin32ForWalk(const std::string& dir, const std::string& dir_pattern,
