@@ -88,6 +88,7 @@ TEST_F(Win32ScanTest, NamesTheAnsiCodePageCannotSpellAreLeftOutAndReported) {
 // Sources named as devices, or ending in a point or a blank, would have a make tool open a
 // device or another file: they are left out, and so are directories of such names with
 // everything in them, all named in the listing's report. The flat listing leaves them out too.
+// ("dot.prg." matches "*.prg" by its short name, which Wine ends in ".PRG".)
 TEST_F(Win32ScanTest, NamesOfDevicesAndNamesEndingInAPointOrBlankAreLeftOutAndReported) {
   tree_.WriteFile("main.prg", "");
   tree_.WriteFile("lib/tools.c", "");
