@@ -13,8 +13,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "command_line.h"
 #include "host/deferred_writes.h"
 #include "host/fatal_signals.h"
 #include "host/host.h"
@@ -24,9 +24,9 @@
 #include "toolkit/display.h"
 #include "toolkit/display_module.h"
 #include "toolkit/run_outcome.h"
-#include "toolkit/script_display.h"
-#include "toolkit/script_file.h"
-#include "toolkit/session_script.h"
+#include "toolkit/script/script_display.h"
+#include "toolkit/script/script_file.h"
+#include "toolkit/script/session_script.h"
 #include "wizard/main_page.h"
 
 #ifdef _WIN32
@@ -46,18 +46,10 @@ constexpr int kWriteFailed = 1;
 constexpr int kUsageOrReplayError = 2;
 constexpr int kFault = 3;
 
-void PrintUsage(std::ostream& out) {
-  out << "Usage: quillet [--terminal] [--record FILE] | quillet --replay FILE\n"
-         "Writes make files for Velmor xBase projects, starting in the current directory.\n"
-         "Without arguments the wizard runs in windows on the desktop, or in the terminal\n"
-         "where there is no desktop (it needs at least 80x24 cells).\n"
-         "\n"
-         "  --terminal     run the wizard in the terminal, even where a desktop is\n"
-         "  --record FILE  run the wizard and write the user's actions to the\n"
-         "                 session script FILE, which --replay repeats\n"
-         "  --replay FILE  run the wizard, taking the user's actions from the session script FILE\n"
-         "  --help         show this help and exit\n"
-         "  --version      show the version and exit\n";
+// Says what is wrong with the command line and where the help is; the status of a usage error.
+int UsageError(const std::string& problem) {
+  std::cerr << "quillet: " << problem << "\nTry 'quillet --help'.\n";
+  return kUsageOrReplayError;
 }
 
 // The status after printing the usage or the version: 0 once every byte reached standard
@@ -100,7 +92,8 @@ std::optional<std::string> LoadScript(const std::string& path) {
     case ScriptFile::Status::kUnreadable:
       break;
   }
-  std::cerr << "quillet: cannot read the session script " << EscapedControls(path) << '\n';
+  std::cerr << "quillet: cannot read the session script " << EscapedControls(path) << ": "
+            << file.reason << '\n';
   return std::nullopt;
 }
 
@@ -234,32 +227,21 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
   ConnectParentConsole();
 #endif
-  const std::string_view first = argc > 1 ? argv[1] : "";
-  if (argc == 2 && (first == "--help" || first == "-h")) {
-    PrintUsage(std::cout);
+  const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+  if (!parsed.ok()) return UsageError(parsed.error);
+  const CommandLine& line = parsed.line;
+  if (line.help) {
+    PrintHelp(std::cout);
     return PrintedStatus();
   }
-  if (argc == 2 && first == "--version") {
+  if (line.version) {
     std::cout << "Quillet 1.0.1\n";
     return PrintedStatus();
   }
-  if (!ReadyToRun()) return kUsageOrReplayError;
-  if (argc == 3 && first == "--replay") return Replay(argv[2]);
-  bool terminal = false;
-  std::optional<std::string> record_file;
-  bool known = true;
-  for (int i = 1; i < argc && known; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--terminal" && !terminal) {
-      terminal = true;
-    } else if (arg == "--record" && !record_file && i + 1 < argc) {
-      record_file = argv[++i];
-    } else {
-      known = false;
-    }
+  if (const std::string problem = CombinationProblem(line); !problem.empty()) {
+    return UsageError(problem);
   }
-  if (known) return Interactive(argv[0], record_file ? &*record_file : nullptr, terminal);
-  std::cerr << "quillet: unknown arguments\n";
-  PrintUsage(std::cerr);
-  return kUsageOrReplayError;
+  if (!ReadyToRun()) return kUsageOrReplayError;
+  if (line.replay_file) return Replay(*line.replay_file);
+  return Interactive(argv[0], line.record_file ? &*line.record_file : nullptr, line.terminal);
 }

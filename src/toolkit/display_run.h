@@ -8,7 +8,7 @@
 #include <string>
 
 #include "toolkit/event_feed.h"
-#include "toolkit/session_recorder.h"
+#include "toolkit/script/session_recorder.h"
 
 namespace quillet {
 

@@ -11,7 +11,7 @@
 
 #include "e2e/session_run.h"
 #include "support/temp_dir.h"
-#include "toolkit/script_file.h"
+#include "toolkit/script/script_file.h"
 
 namespace quillet {
 namespace {
@@ -26,13 +26,14 @@ TEST(CommandLine, ScriptsThatAreNoFilesOrTooLargeAreNotRead) {
     std::string report;
   };
   const Case cases[] = {
-      {tree.path(), "cannot read the session script " + tree.path() + "\n"},
+      {tree.path(), "cannot read the session script " + tree.path() + ": Is a directory\n"},
       {"/dev/zero", "the session script /dev/zero is larger than 64 MB; it is not read\n"},
       {scratch.WriteFile("big.session", std::string(kMaxScriptBytes + 1, '\n')),
        "big.session is larger than 64 MB"},
       // The name is shown with its control characters escaped.
       {scratch.path() + "/no\x1b[2J.session",
-       "cannot read the session script " + scratch.path() + "/no\\x1B[2J.session\n"},
+       "cannot read the session script " + scratch.path() +
+           "/no\\x1B[2J.session: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     const SessionRun run = RunQuillet(tree.path(), scratch.path(), {"--replay", c.script});

@@ -20,8 +20,8 @@
 #include "scan/listing_entry.h"
 #include "toolkit/display.h"
 #include "toolkit/run_outcome.h"
-#include "toolkit/script_display.h"
-#include "toolkit/session_script.h"
+#include "toolkit/script/script_display.h"
+#include "toolkit/script/session_script.h"
 #include "wizard/main_page.h"
 #include "wizard/project_slot.h"
 

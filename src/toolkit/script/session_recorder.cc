@@ -1,10 +1,10 @@
 // The session recorder.
-#include "toolkit/session_recorder.h"
+#include "toolkit/script/session_recorder.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "toolkit/session_script.h"
+#include "toolkit/script/session_script.h"
 
 namespace quillet {
 

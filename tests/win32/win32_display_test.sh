@@ -4,7 +4,7 @@
 # application wizard driven by real X input (xdotool) writes the same bytes as a replay of the
 # same actions, and as the replay of what it recorded.
 #
-#   wizard_windows.sh QUILLET_EXE PROBE_EXE EXAMPLES_DIR FIXTURES_DIR SCREENS_DIR
+#   win32_display_test.sh QUILLET_EXE PROBE_EXE EXAMPLES_DIR FIXTURES_DIR SCREENS_DIR
 set -u
 quillet=$1 probe=$2 examples=$3 fixtures=$4 screens=$5
 for tool in wine xdotool import cmp; do

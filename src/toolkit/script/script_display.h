@@ -12,7 +12,7 @@
 
 #include "resources/templates.h"
 #include "toolkit/display.h"
-#include "toolkit/session_script.h"
+#include "toolkit/script/session_script.h"
 
 namespace quillet {
 

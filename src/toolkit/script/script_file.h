@@ -14,11 +14,12 @@ inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
 struct ScriptFile {
   enum class Status { kRead, kUnreadable, kTooLarge };
   Status status = Status::kUnreadable;
-  std::string text;  // the whole file when read
+  std::string text;    // the whole file when read
+  std::string reason;  // the system's reason when unreadable ("No such file or directory")
 };
 
-/// Reads the file at `path`: kUnreadable when it cannot be opened or read (a directory
-/// included), kTooLarge when it holds more than `max_bytes` bytes.
+/// Reads the file at `path`: kUnreadable, with the system's reason, when it cannot be opened
+/// or read (a directory included), kTooLarge when it holds more than `max_bytes` bytes.
 ScriptFile ReadScriptFile(const std::string& path, std::size_t max_bytes = kMaxScriptBytes);
 
 }  // namespace quillet

@@ -1,5 +1,5 @@
 // Replaying a session script on the pages of the wizard.
-#include "toolkit/script_display.h"
+#include "toolkit/script/script_display.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 // Reading session scripts: tokens, quoting, comments and the shape of every action.
-#include "toolkit/session_script.h"
+#include "toolkit/script/session_script.h"
 
 #include <charconv>
 #include <limits>

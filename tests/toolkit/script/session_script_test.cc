@@ -1,6 +1,6 @@
 // Reading session scripts: tokens, quoting, comments, item positions and the shape of each
 // action, with the line that a fault is reported at.
-#include "toolkit/session_script.h"
+#include "toolkit/script/session_script.h"
 
 #include <gtest/gtest.h>
 
