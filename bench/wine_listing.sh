@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Listing benchmark of the Windows program under Wine: makes a tree of 10,000 files (one part of
-# the scan benchmark's shape, 1,001 directories) and times replays of quillet.exe on it in a Wine
-# prefix of its own, beside the Linux program on the same tree:
+# the scan benchmark's shape, 1,001 directories; PARTS parts make PARTS times as many) and times
+# replays of quillet.exe on it in a Wine prefix of its own, beside the Linux program on the same
+# tree:
 #   start      --version: Wine's start-up and exit, the floor of every run
 #   listing    a library of every subdirectory up to its file page (the directory macros' walk
 #              and the recursive source listing), then Esc
@@ -9,9 +10,9 @@
 #   floor      the Win32 floor walker (bench/win32_floor_walk.cc) listing the tree's sources
 # Prints the best wall time of RUNS interleaved runs of each, each less the start-up, and the
 # ratios of the wizard's runs to the floor's. BEFORE, a second quillet.exe, runs in the same
-# rounds.
-#   bash bench/wine_listing.sh [WIN_BUILD] [LINUX_BUILD] [RUNS] [BEFORE]
-#   (defaults: build-win, build, 5, none)
+# rounds. Run it under taskset to measure it on fewer processors (taskset -c 0 for one).
+#   bash bench/wine_listing.sh [WIN_BUILD] [LINUX_BUILD] [RUNS] [BEFORE] [PARTS]
+#   (defaults: build-win, build, 5, none, 1)
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,6 +20,7 @@ win_build="${1:-$repo/build-win}"
 linux_build="${2:-$repo/build}"
 runs="${3:-5}"
 before="${4:-}"
+parts="${5:-1}"
 [[ "$win_build" = /* ]] || win_build="$PWD/$win_build"
 [[ "$linux_build" = /* ]] || linux_build="$PWD/$linux_build"
 exe="$win_build/src/quillet.exe"
@@ -38,7 +40,7 @@ wineboot -i >/dev/null 2>&1
 # One server for every run, as on a desktop where Wine is already up.
 wineserver -p 2>/dev/null || true
 
-python3 "$repo/bench/make_tree.py" "$work/tree" --parts 1
+python3 "$repo/bench/make_tree.py" "$work/tree" --parts "$parts"
 echo "tree: $(find "$work/tree" -type d | wc -l) directories, $(find "$work/tree" -type f | wc -l) files"
 
 head="page 500
