@@ -1,7 +1,8 @@
-// Reading one directory of a Windows file system into directory entries: one FindFirstFile /
-// FindNextFile pass, the masks matched by the program itself against each long and short name.
+// Reading one directory of a Windows file system into directory entries: one pass over a handle
+// on the directory, the masks matched by the program itself against each long and short name.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,23 @@
 
 namespace quillet {
 
+/// The room one thread reads directories with: the listing's buffer, made at the first read.
+using Win32ReadBuffer = std::vector<std::uint64_t>;
+/// The buffer's size in words: 64 KB, a directory of a few hundred names in one call.
+constexpr std::size_t kWin32ReadBufferWords = 64 * 1024 / sizeof(std::uint64_t);
+
+/// What a handle on a directory tells of it, links followed.
+struct Win32DirFacts {
+  std::string attributes;    // its attribute letters; empty when it cannot be opened as one
+  std::string id;            // "volume serial:file index"
+  unsigned long serial = 0;  // the volume serial
+};
+
 /// The entries of `dir` ("" for the current directory) that match each pattern, pattern-major,
 /// each pattern's in upper-cased name order. Hidden and system entries never come; a name the
 /// ANSI code page cannot spell comes with "?" for each character it lacks; "." and ".." come
-/// outside a root when directories are wanted.
+/// outside a root when directories are wanted. A name the system keeps for a device, or that
+/// ends in a point or a blank, comes marked reserved.
 std::vector<DirEntry> ReadWin32Directory(const std::string& dir,
                                          const std::vector<std::string>& patterns,
                                          bool directories);
@@ -22,12 +36,16 @@ std::vector<DirEntry> ReadWin32Directory(const std::string& dir,
 WalkRead ReadWin32ForWalk(const std::string& dir, const std::string& dir_pattern,
                           const std::vector<std::string>& file_patterns);
 
-/// One read of a tree walk of the directory at the whole path `dir` (ending in "\\"): its own
-/// attributes and identity from a handle on it, then its sub-directories (names, attributes)
-/// and files as ReadWin32ForWalk gives them, without opening the sub-directories. Nothing but
-/// empty fields when it cannot be opened as a directory.
-WalkRead ReadWin32TreeLevel(const std::wstring& dir, const std::string& dir_pattern,
-                            const std::vector<std::string>& file_patterns);
+/// One read of a tree walk of the directory at the whole path `dir` (ending in "\\") on the
+/// volume `serial`: its sub-directories matching `dir_pattern`, each with its attributes and,
+/// unless it is a link or its file system keeps no file ids, its identity, both as the listing
+/// tells them, and its files as ReadWin32ForWalk gives them. Nothing when it cannot be listed.
+WalkRead ReadWin32TreeLevel(const std::wstring& dir, unsigned long serial,
+                            const std::string& dir_pattern,
+                            const std::vector<std::string>& file_patterns, Win32ReadBuffer& buffer);
+
+/// The facts of the directory at `path` ("" for "."), from a handle on it.
+Win32DirFacts Win32DirectoryFacts(const std::wstring& path);
 
 /// "volume serial:file index" of directory `dir` ("" for "."), links followed; empty when it
 /// cannot be opened as a directory.

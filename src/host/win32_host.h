@@ -25,7 +25,7 @@ class Win32Host : public Host {
   int DirChange(const std::string& path) override;
   /// CreateDirectory: 0, or the system's error number.
   int MakeDir(const std::string& path) override;
-  /// One FindFirstFile pass over dir, matched by the listing rules against long and short names.
+  /// One pass over a handle on dir, matched by the listing rules against long and short names.
   std::vector<DirEntry> ListDirectory(const std::string& dir,
                                       const std::vector<std::string>& patterns,
                                       bool directories) const override;
@@ -34,7 +34,8 @@ class Win32Host : public Host {
                        const std::vector<std::string>& file_patterns) const override;
   /// "volume serial:file index" of the directory; empty when it cannot be opened.
   std::string DirIdentity(const std::string& dir) const override;
-  /// A Win32TreeReader: each directory read by its whole path in the form no length limits.
+  /// A Win32TreeReader: each directory read by its whole path in the form no length limits, on
+  /// a few threads.
   std::unique_ptr<TreeReader> ReadTree(
       const std::string& base, const std::string& dir_pattern,
       const std::vector<std::string>& file_patterns) const override;

@@ -1,6 +1,8 @@
 // Code-page conversions and system messages.
 #include "host/win32_text.h"
 
+#include <algorithm>
+
 #include "host/win32_api.h"
 
 namespace quillet {
@@ -23,6 +25,10 @@ std::wstring ToWide(unsigned code_page, unsigned long flags, std::string_view by
 }  // namespace
 
 std::wstring WideFromAnsi(std::string_view bytes) {
+  // ASCII is ASCII in every ANSI code page.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+    return std::wstring(bytes.begin(), bytes.end());
+  }
   bool ok = true;
   return ToWide(CP_ACP, 0, bytes, ok);
 }
@@ -36,6 +42,14 @@ std::optional<std::wstring> WideFromUtf8(std::string_view bytes) {
 
 std::optional<std::string> AnsiFromWide(std::wstring_view wide) {
   if (wide.empty()) return std::string();
+  // ASCII is ASCII in every ANSI code page: most names need no conversion by the system.
+  std::string ascii(wide.size(), '\0');
+  std::size_t at = 0;
+  while (at < wide.size() && wide[at] < 0x80) {
+    ascii[at] = static_cast<char>(wide[at]);
+    ++at;
+  }
+  if (at == wide.size()) return ascii;
   const int size = static_cast<int>(wide.size());
   BOOL defaulted = FALSE;
   const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr,

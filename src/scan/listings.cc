@@ -62,7 +62,7 @@ List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::s
     WalkedDir& dir = dirs[at];
     for (const DirEntry& file : dir.files) {
       if (!Wanted(file, marks)) continue;
-      if (IsSafeName(file.name)) {
+      if (IsSafeEntry(file)) {
         listing.Append(FormatEntry(dir.rel, file.name, file, false));
       } else {
         left_out.push_back({dir.rel + file.name, ""});
@@ -87,7 +87,7 @@ List<std::string> ListFiles(const std::vector<std::string>& patterns,
   std::vector<LeftOutPath> left_out;
   for (const DirEntry& file : CurrentHost().ListDirectory(base, patterns, false)) {
     if (!Wanted(file, marks)) continue;
-    if (IsSafeName(file.name)) {
+    if (IsSafeEntry(file)) {
       listing.Append(FormatEntry(file.name, file, true));
     } else {
       left_out.push_back({file.name, ""});

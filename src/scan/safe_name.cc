@@ -25,4 +25,8 @@ bool IsSafeName(std::string_view name) {
   return true;
 }
 
+bool IsSafeEntry(const DirEntry& entry) {
+  return !entry.reserved && IsSafeName(entry.name);
+}
+
 }  // namespace quillet

@@ -69,7 +69,7 @@ List<std::string> GETDIRS(const std::string& dir) {
   const std::string sep = host.Separator();
   List<std::string> paths;
   for (const DirEntry& sub : host.ListForWalk(dir, kSubDirPattern, {}).dirs) {
-    if (Enters(sub) && IsSafeName(sub.name)) paths.Append(dir + sub.name + sep);
+    if (Enters(sub) && IsSafeEntry(sub)) paths.Append(dir + sub.name + sep);
   }
   return paths;
 }
@@ -120,7 +120,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
       for (const DirEntry& sub : read.dirs) {
         if (!EntersName(sub.name)) continue;
         // A directory the walk would enter but for its name is left out, and told.
-        if (!IsSafeName(sub.name)) {
+        if (!IsSafeEntry(sub)) {
           dirs[i].left_out.push_back({dirs[i].rel + sub.name + sep, ""});
           continue;
         }

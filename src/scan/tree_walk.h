@@ -17,7 +17,7 @@ std::string BasePath();
 std::string RelativeDir(const std::string& path, const std::string& base);
 /// The directory paths (dir + name + separator) of the sub-directories of `dir` that the walk
 /// enters, in the host's order: read-only or not, not hidden, name not beginning with "." and
-/// safe to stand in a make file (IsSafeName).
+/// safe to stand in a make file (IsSafeEntry).
 List<std::string> GETDIRS(const std::string& dir);
 
 /// A directory reached by the walk, with those of its files that matched the walk's file patterns

@@ -14,6 +14,7 @@
 #include "host/win32_text.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
+#include "support/win32_kept_names.h"
 
 namespace quillet {
 namespace {
@@ -180,6 +181,46 @@ TEST_F(Win32HostTest, NamesTheAnsiCodePageCannotSpellComeMarked) {
   // No look-alike stands in for a missing character: "?" marks it, and no real name holds one.
   EXPECT_EQ(NamesOf(host.ListDirectory(tmp.path(), {"*.prg"}, false)),
             (Names{"?.prg", "??.prg", "plain.prg"}));
+}
+
+// Names that an ordinary path does not reach come marked: the devices' names that the system
+// knows (Wine, as Windows 11, knows CON, PRN, AUX, NUL, COM1-9, LPT1-9, CONIN$ and CONOUT$, with
+// any extension and blanks before it), those it may not know but earlier Windows versions do
+// (COM and a superscript digit), and names ending in a point or a blank, which the system drops
+// from a path.
+TEST_F(Win32HostTest, NamesOfDevicesAndNamesEndingInAPointOrBlankComeReserved) {
+  struct Case {
+    const wchar_t* name;
+    bool dir;
+    bool reserved;
+  };
+  const Case cases[] = {
+      {L"con.prg", false, true},    {L"Nul.c", false, true},     {L"AUX", false, true},
+      {L"com1.prg", false, true},   {L"LPT9.C", false, true},    {L"con .prg", false, true},
+      {L"nul.tar.c", false, true},  {L"prn", true, true},        {L"com\x00b2.prg", false, true},
+      {L"conin$.prg", false, true}, {L"dot.prg.", false, true},  {L"blank.prg ", false, true},
+      {L"d.", true, true},          {L"com0.prg", false, false}, {L"console.prg", false, false},
+      {L"lpt10.c", false, false},   {L"a.con", false, false},    {L"nul_x.prg", false, false},
+      {L"plain.prg", false, false},
+  };
+  Win32KeptNames kept(tmp.path());
+  std::map<std::string, bool> want;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.dir ? kept.Dir(c.name) : kept.File(c.name)) << AnsiFromWideLossy(c.name);
+    want[AnsiFromWideLossy(c.name)] = c.reserved;
+  }
+  std::map<std::string, bool> listed;
+  for (const DirEntry& entry : host.ListDirectory(tmp.path(), {"*"}, true)) {
+    if (entry.name != "." && entry.name != "..") listed[entry.name] = entry.reserved;
+  }
+  EXPECT_EQ(listed, want);
+  // The walk's reads mark them alike, directories and files.
+  std::map<std::string, bool> walked;
+  const WalkRead read = host.ReadTree(tmp.path() + "\\", "*", {"*"})->Read("");
+  for (const auto* entries : {&read.dirs, &read.files}) {
+    for (const DirEntry& entry : *entries) walked[entry.name] = entry.reserved;
+  }
+  EXPECT_EQ(walked, want);
 }
 
 TEST_F(Win32HostTest, CurrentDriveDirectoryChangesAndMakeDirectory) {

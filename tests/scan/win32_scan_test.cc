@@ -3,15 +3,19 @@
 // byte the files the in-memory Windows host writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/win32_api.h"
 #include "host/win32_text.h"
 #include "scan/build_lists.h"
 #include "scan/dir_macros.h"
 #include "scan/left_out_recorder.h"
+#include "scan/listing_entry.h"
 #include "scan/listings.h"
 #include "scan/selection.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
+#include "support/win32_kept_names.h"
 #include "support/worked_examples.h"
 
 namespace quillet {
@@ -79,6 +83,45 @@ TEST_F(Win32ScanTest, NamesTheAnsiCodePageCannotSpellAreLeftOutAndReported) {
   ASSERT_EQ(listing.Len(), 1u);
   EXPECT_TRUE(listing.At(1).starts_with("plain.prg "));
   EXPECT_EQ(recorder.reports, (std::vector<std::vector<std::string>>{{"??.prg", "x\\?\\"}}));
+}
+
+// Sources named as devices, or ending in a point or a blank, would have a make tool open a
+// device or another file: they are left out, and so are directories of such names with
+// everything in them, all named in the listing's report. The flat listing leaves them out too.
+// ("dot.prg." matches "*.prg" by its short name, which Wine ends in ".PRG".)
+TEST_F(Win32ScanTest, NamesOfDevicesAndNamesEndingInAPointOrBlankAreLeftOutAndReported) {
+  tree_.WriteFile("main.prg", "");
+  tree_.WriteFile("lib/tools.c", "");
+  Win32KeptNames kept(tree_.path());
+  for (const wchar_t* dir : {L"aux", L"old.", L"lib\\com1"}) ASSERT_TRUE(kept.Dir(dir));
+  for (const wchar_t* file : {L"con.prg", L"Nul.c", L"dot.prg.", L"lib\\LPT1.PRG", L"lib\\con .c",
+                              L"aux\\in.prg", L"old.\\in.prg", L"lib\\com1\\in.c"}) {
+    ASSERT_TRUE(kept.File(file));
+  }
+  LeftOutRecorder recorder;
+  const List<std::string> listing = GETSOURCEFILES(true);
+  ASSERT_EQ(listing.Len(), 2u);
+  EXPECT_EQ(EntryPath(listing.At(1)), "main.prg");
+  EXPECT_EQ(EntryPath(listing.At(2)), "lib\\tools.c");
+  ASSERT_EQ(recorder.reports.size(), 1u);
+  std::vector<std::string> reported = recorder.reports[0];
+  std::sort(reported.begin(), reported.end());
+  EXPECT_EQ(reported,
+            (std::vector<std::string>{"Nul.c", "aux\\", "con.prg", "dot.prg.", "lib\\LPT1.PRG",
+                                      "lib\\com1\\", "lib\\con .c", "old.\\"}));
+  // The directory macros hold no directory that the walk left out.
+  project_.cObj = "";
+  SETSOURCEMACROS(project_);
+  ASSERT_EQ(project_.aMacros.Len(), 2u);
+  EXPECT_EQ(project_.aMacros.At(2).dir, "lib\\");
+
+  recorder.reports.clear();
+  const List<std::string> flat = GETSOURCEFILES(false);
+  ASSERT_EQ(flat.Len(), 1u);
+  EXPECT_EQ(EntryPath(flat.At(1)), "main.prg");
+  ASSERT_EQ(recorder.reports.size(), 1u);
+  std::sort(recorder.reports[0].begin(), recorder.reports[0].end());
+  EXPECT_EQ(recorder.reports[0], (std::vector<std::string>{"Nul.c", "con.prg", "dot.prg."}));
 }
 
 }  // namespace
