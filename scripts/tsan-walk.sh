@@ -13,6 +13,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$fla
   -DCMAKE_SHARED_LINKER_FLAGS="$flags" -DCMAKE_MODULE_LINKER_FLAGS="$flags" >/dev/null
 cmake --build "$build" -j"$jobs" --target host_tests scan_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-"$build/tests/host_tests" --gtest_filter='WorkerPool*:PosixTreeRead*'
-"$build/tests/scan_tests" --gtest_filter='PosixWalk*:PosixScan*:PosixLongPath*'
+# As in ctest, the tests of unreadable directories run as an unprivileged user when root starts them.
+unprivileged=tests/support/run_unprivileged.sh
+"$unprivileged" "$build/tests/host_tests" --gtest_filter='WorkerPool*:PosixTreeRead*'
+"$unprivileged" "$build/tests/scan_tests" --gtest_filter='PosixWalk*:PosixScan*:PosixLongPath*'
 echo "tsan-walk: no race found"
