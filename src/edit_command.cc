@@ -17,8 +17,8 @@
 #include "scan/listing_entry.h"
 #include "scan/listings.h"
 #include "toolkit/script/session_prelude.h"
-#include "edit/answer_script.h"
-#include "edit/make_file_read_back.h"
+#include "wizard/answer_script.h"
+#include "wizard/make_file_read_back.h"
 
 namespace quillet {
 namespace {

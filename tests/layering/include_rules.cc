@@ -7,13 +7,11 @@
 namespace quillet {
 namespace {
 
-constexpr char kDirection[] =
-    "host <- project <- scan, writers <- wizard -> toolkit -> resources; wizard, toolkit/script <- "
-    "edit";
+constexpr char kDirection[] = "host <- project <- scan, writers <- wizard -> toolkit -> resources";
 
 struct RoomRule {
   const char* room;
-  std::array<const char*, 9> may_include;  // the rooms its quoted includes may reach
+  std::array<const char*, 8> may_include;  // the rooms its quoted includes may reach
 };
 
 // Every room includes its own; a display also the toolkit's core, its session scripts and
@@ -30,8 +28,6 @@ const RoomRule kRooms[] = {
     {"toolkit/term", {"toolkit/term", "toolkit", "toolkit/script", "resources", "host"}},
     {"toolkit/win32", {"toolkit/win32", "toolkit", "toolkit/script", "resources", "host"}},
     {"wizard", {"wizard", "toolkit", "scan", "writers", "project", "resources", "host"}},
-    // A make file read back into the wizard's answers, given to the pages as a session script.
-    {"edit", {"edit", "wizard", "toolkit", "toolkit/script", "scan", "writers", "project", "host"}},
 };
 
 constexpr std::array<const char*, 3> kDisplays = {"toolkit/wx", "toolkit/term", "toolkit/win32"};
@@ -72,7 +68,19 @@ const Exception kExceptions[] = {
     {"host/win32_api.h", "<windows.h>",
      "the Win32 host answers its file, environment and OS questions through the Windows API; "
      "this header is the one place the API comes in, and the host makes no window with it"},
+    {"wizard/answer_script.h", "\"toolkit/script/session_script.h\"",
+     "a make file being edited gives its answers to the pages as a session script's actions "
+     "(--edit, --script-from): the one file of the wizard that writes them, no page reads them"},
+    {"wizard/answer_script.cc", "\"toolkit/script/session_script.h\"",
+     "the actions declared in its header are made here"},
 };
+
+bool Excepted(std::string_view file, std::string_view header) {
+  for (const Exception& exception : kExceptions) {
+    if (file == exception.file && header == exception.header) return true;
+  }
+  return false;
+}
 
 bool StartsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
@@ -100,6 +108,7 @@ std::string QuotedViolation(std::string_view file, const std::string& from, std:
   if (to.empty()) return what + "it names no header of a room under src/";
   if (from == "program") return {};
   if (to == "program") return what + "the program's own files are included by the program only";
+  if (Excepted(file, "\"" + std::string(path) + "\"")) return {};
   const RoomRule* rule = RuleOf(from);
   if (rule != nullptr) {
     for (const char* room : rule->may_include) {
@@ -120,10 +129,7 @@ std::string SystemViolation(std::string_view file, const std::string& from,
     const std::string_view prefix = gui.prefix;
     const bool library = prefix.back() == '/';
     if (library ? !StartsWith(header, prefix) : header != prefix) continue;
-    if (from == gui.display) return {};
-    for (const Exception& exception : kExceptions) {
-      if (file == exception.file && "<" + std::string(header) + ">" == exception.header) return {};
-    }
+    if (from == gui.display || Excepted(file, "<" + std::string(header) + ">")) return {};
     return std::string(file) + " includes <" + std::string(header) +
            ">: a GUI library is included only inside " +
            (*gui.display != '\0' ? std::string(gui.display) + "/" : "the tests");

@@ -86,8 +86,9 @@ TEST(Layering, ProbesAgainstTheDirectionAreCaughtWithTheirReason) {
       {"toolkit/term/page_view.cc", "\"toolkit/term/screen.h", "names no header"},
       {"toolkit/display_run.h", "\"toolkit/script/session_recorder.h\"", ""},
       {"wizard/main_page.cc", "\"scan/listings.h\"", ""},
-      {"edit/answer_script.cc", "\"toolkit/script/session_script.h\"", ""},
-      {"wizard/main_page.cc", "\"edit/answer_script.h\"", "wizard may not reach edit"},
+      {"wizard/answer_script.cc", "\"toolkit/script/session_script.h\"", ""},  // an exception
+      {"wizard/answer_script.cc", "\"toolkit/script/session_recorder.h\"",
+       "nothing of session scripts"},
       {"host/win32_api.h", "<windows.h>", ""},  // the one exception, for the Win32 host
       {"toolkit/term/screen.h", "<curses.h>", ""},
   };

@@ -1,5 +1,5 @@
 // Reading a make file back, proved by writing it again.
-#include "edit/make_file_read_back.h"
+#include "wizard/make_file_read_back.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 // Reading make files back into their answers: the worked examples, and the files refused at
 // the first line that no answers account for.
-#include "edit/make_file_read_back.h"
+#include "wizard/make_file_read_back.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "support/files.h"
 #include "support/memory_host.h"
-#include "edit/answer_script.h"
+#include "wizard/answer_script.h"
 
 namespace quillet {
 namespace {

@@ -1,5 +1,5 @@
 // Writing a make file's answers as a session script.
-#include "edit/answer_script.h"
+#include "wizard/answer_script.h"
 
 #include <vector>
 
