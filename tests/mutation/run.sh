@@ -63,7 +63,7 @@ build_copy() {
   cmake --build "$build" -j"$jobs" </dev/null >"$work/build.log" 2>&1
 }
 run_suite() {
-  ctest --test-dir "$build" -j"$jobs" --timeout 240 </dev/null >"$work/test.log" 2>&1
+  ctest --test-dir "$build" -j"$jobs" --timeout 240 --stop-on-failure </dev/null >"$work/test.log" 2>&1
 }
 
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/configure.log" 2>&1
