@@ -162,5 +162,32 @@ TEST(PosixTreeReaderTest, AnUnreadableDirectoryGivesNoEntriesButIsKnown) {
   EXPECT_EQ(Names(reader.Read("open/").files), std::vector<std::string>{"b.prg"});
 }
 
+// Deep down the reader reads a sub-directory through its parent, held open until its last
+// sub-directory is opened: every one of a batch is read, the last included, on one thread or more.
+TEST(PosixTreeReaderTest, EverySubDirectoryOfADeepDirectoryIsReadThroughItsParent) {
+  TempDir tree;
+  const std::string deep = std::string(120, 'a') + "/" + std::string(120, 'b') + "/";
+  std::vector<std::string> subs;
+  std::vector<std::string> rels;
+  for (int n = 1; n <= 9; ++n) {
+    subs.push_back("s" + std::to_string(n));
+    rels.push_back(deep + subs.back() + "/");
+    tree.WriteFile(rels.back() + subs.back() + ".prg", "x");
+  }
+  std::vector<const std::string*> batch;
+  for (const std::string& rel : rels) batch.push_back(&rel);
+  for (const unsigned threads : {1u, 4u}) {
+    PosixTreeReader reader(tree.path(), "*", {"*.prg"}, threads);
+    ASSERT_EQ(Names(reader.Read(deep).dirs), subs) << threads;
+    std::vector<WalkRead> reads;
+    reader.ReadAll(batch, reads);
+    ASSERT_EQ(reads.size(), subs.size());
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+      EXPECT_EQ(reads[i].unread, "") << subs[i] << ", " << threads;
+      EXPECT_EQ(Names(reads[i].files), std::vector<std::string>{subs[i] + ".prg"}) << subs[i];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillet

@@ -104,9 +104,10 @@ missed_list=()
 try_fault() {
   [[ -z "$file" ]] && return 0
   if [[ -n "$filter" ]] && ! [[ "$file:$line $what" =~ $filter ]]; then return 0; fi
-  cp -p "$src/$file" "$work/original"
   local at
-  if ! at="$(apply_fault "$file" "$line" "$old" "$new")"; then
+  # A file the sources do not have (an older REV's) marks the fault stale, as a text not found.
+  if [[ ! -f "$src/$file" ]] || ! cp -p "$src/$file" "$work/original" ||
+    ! at="$(apply_fault "$file" "$line" "$old" "$new")"; then
     echo "stale    $file:$line  $what"
     stale=$((stale + 1))
     return 0

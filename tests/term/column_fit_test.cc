@@ -105,5 +105,34 @@ TEST(FitColumns, ControlsMoveAlongTheirRowsAndTheBiggestGiveWay) {
   }
 }
 
+// A control is held by a group box when its template place lies within the box's, a couple of
+// units of slack allowed past the right and lower edges; held, the box grows around it, else
+// the two stand side by side.
+TEST(FitColumns, AGroupBoxHoldsWhatStartsAtItsEdgeAndEndsWithinItsSlack) {
+  const struct {
+    const char* what;
+    int x, w;  // the inner control's place in units; the box spans 4 to 52
+    bool held;
+  } cases[] = {
+      {"starting at the box's left edge", 4, 32, true},
+      {"starting a unit left of the box", 3, 32, false},
+      {"ending at the box's right edge and its slack", 22, 32, true},
+      {"ending a unit past the slack", 23, 32, false},
+  };
+  for (const auto& c : cases) {
+    FitControl box = Control({0, 1, 12, 4, 8, 0, 0, true});
+    FitControl inner = Control({1, c.x / 4, 8, 1, 14});
+    inner.x = c.x;
+    inner.w = c.w;
+    const ColumnFit fit = FitColumns({box, inner}, 30, 60);
+    const CellRect& around = fit.rects[0];
+    const CellRect& held = fit.rects[1];
+    const bool within = held.col > around.col && held.col + held.cols < around.col + around.cols;
+    const bool apart = held.col + held.cols < around.col || around.col + around.cols < held.col;
+    EXPECT_EQ(within, c.held) << c.what;
+    EXPECT_EQ(apart, !c.held) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace quillet
