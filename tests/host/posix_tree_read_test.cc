@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -186,6 +187,26 @@ TEST(PosixTreeReaderTest, EverySubDirectoryOfADeepDirectoryIsReadThroughItsParen
       EXPECT_EQ(reads[i].unread, "") << subs[i] << ", " << threads;
       EXPECT_EQ(Names(reads[i].files), std::vector<std::string>{subs[i] + ".prg"}) << subs[i];
     }
+  }
+}
+
+// What the patterns want as what it is: a directory only for the directory pattern, a regular
+// file only for a file pattern. A link to a directory or to a FIFO named like a source is
+// neither, whether the file system tells the kinds or the names are looked up.
+TEST(PosixTreeReaderTest, OnlyDirectoriesAndRegularFilesThePatternsWantAreRead) {
+  TempDir tree;
+  tree.WriteFile("main.prg", "m");
+  tree.WriteFile("src/a.prg", "a");
+  tree.WriteFile("docs/b.prg", "b");
+  ASSERT_EQ(symlink("docs", (tree.path() + "/old.prg").c_str()), 0);
+  ASSERT_EQ(mkfifo((tree.path() + "/pipe").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("pipe", (tree.path() + "/piped.prg").c_str()), 0);
+  for (const bool hidden : {false, true}) {
+    std::optional<HiddenKinds> kinds;
+    if (hidden) kinds.emplace();
+    const WalkRead read = PosixTreeReader(tree.path(), "s*", {"*.prg"}, 1).Read("");
+    EXPECT_EQ(Names(read.dirs), std::vector<std::string>{"src"}) << hidden;
+    EXPECT_EQ(Names(read.files), std::vector<std::string>{"main.prg"}) << hidden;
   }
 }
 
