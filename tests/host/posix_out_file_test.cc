@@ -119,6 +119,18 @@ TEST_F(PosixOutFileTest, AWriteRemovesWhatKilledRunsLeftForItsTargetOnly) {
   EXPECT_EQ(AllNames(tmp.path()), expected);
 }
 
+// A temporary file's name carries the start of its target's name only, so that a target whose
+// name is as long as the file system allows is still written, and what a killed run left for
+// it is found by that start.
+TEST_F(PosixOutFileTest, ATargetOfALongNameIsWrittenAndItsLeftTempFilesRemoved) {
+  const std::string name = std::string(246, 'n') + ".bc";
+  tmp.WriteFile("." + name.substr(0, 64) + ".tmp" + std::to_string(EndedProcess()) + "-2", "left");
+  const FileResult result = Write(name, "new\r\n");
+  EXPECT_TRUE(result.ok) << result.reason;
+  EXPECT_EQ(ReadFile(tmp.path() + "/" + name), "new\r\n");
+  EXPECT_EQ(AllNames(tmp.path()), Names{name});
+}
+
 TEST_F(PosixOutFileTest, TheHostTellsWhichFileANameReaches) {
   const std::string real = tmp.WriteFile("src/main.prg", "* main\r\n");
   fs::create_symlink("src/main.prg", tmp.path() + "/mk.bc");
