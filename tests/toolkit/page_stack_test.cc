@@ -57,5 +57,23 @@ TEST(PageStack, AFaultKeepsTheOperationItLeft) {
   EXPECT_EQ(stack.FaultChain(), "page 500 \"" + start.Title() + "\": click 515\n");
 }
 
+// A stop the user gave during a long step ends the next page that opens, as Esc would, and
+// that page alone: the stop is spent on it.
+TEST(PageStack, AStopEndsTheNextPageOnly) {
+  DirectFeed feed;
+  PageStack stack;
+  Page first("6");
+  Page second("6");
+  EXPECT_FALSE(stack.EndIfStopped(first, feed)) << "no stop noted";
+  EXPECT_FALSE(first.Ended());
+  stack.NoteStop();
+  EXPECT_TRUE(stack.StopNoted());
+  EXPECT_TRUE(stack.EndIfStopped(first, feed));
+  EXPECT_TRUE(first.Ended());
+  EXPECT_FALSE(stack.StopNoted());
+  EXPECT_FALSE(stack.EndIfStopped(second, feed));
+  EXPECT_FALSE(second.Ended());
+}
+
 }  // namespace
 }  // namespace quillet
