@@ -72,6 +72,59 @@ TEST_F(ReadBackTest, ScriptOfTheExampleNamesEveryPage) {
   EXPECT_EQ(prelude.find("click 1548"), std::string::npos);
 }
 
+// Answers written as a make file and read back from it: what the file carries comes back as
+// given, what it does not carry (a gcc application's name, a library's main file) stays empty.
+TEST_F(ReadBackTest, AnswersWrittenComeBackAsFarAsTheFileCarriesThem) {
+  struct Case {
+    const char* what;
+    bool library;
+    int os, compiler;
+    const char* make_file;
+    std::vector<std::string> sources;
+    const char* main_file;  // given, and read back for an application
+    const char* name;       // given
+    const char* name_read;
+  };
+  const Case cases[] = {
+      {"upper-case extensions",
+       false,
+       1,
+       1,
+       "proj.bc",
+       {"MAIN.PRG", "LIB\\TOOLS.PRG", "FAST.C"},
+       "MAIN.PRG",
+       "Demo",
+       "Demo"},
+      {"a gcc application, named by its main file",
+       false,
+       1,
+       3,
+       "proj.gc",
+       {"start.prg", "tools.prg"},
+       "start.prg",
+       "Demo",
+       ""},
+      {"a library", true, 1, 1, "mylib.bc", {"a.prg", "b.prg"}, "", "mylib", "mylib"},
+  };
+  for (const Case& c : cases) {
+    MakeFileAnswers given;
+    given.library = c.library;
+    given.os = c.os;
+    given.compiler = c.compiler;
+    given.make_file = c.make_file;
+    given.sources = c.sources;
+    given.main_file = c.library ? "" : c.main_file;
+    given.name = c.name;
+    const ReadBack back = ReadBackMakeFile(RewrittenMakeFile(given), c.make_file);
+    ASSERT_TRUE(back.ok) << c.what << ", " << back.line << ": " << back.message;
+    EXPECT_EQ(back.answers.library, c.library) << c.what;
+    EXPECT_EQ(back.answers.compiler, c.compiler) << c.what;
+    EXPECT_EQ(back.answers.sources, c.sources) << c.what;
+    EXPECT_EQ(back.answers.main_file, c.library ? "" : c.main_file) << c.what;
+    EXPECT_EQ(back.answers.name, c.name_read) << c.what;
+  }
+}
+
 // The example with one line changed, added or taken away, and files of other kinds.
 TEST_F(ReadBackTest, RefusesAtTheFirstLineNoAnswersAccountFor) {
   const std::string good = Golden("app_bcc_fwh.bc");
