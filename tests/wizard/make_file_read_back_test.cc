@@ -10,6 +10,7 @@
 #include "support/files.h"
 #include "support/memory_host.h"
 #include "wizard/answer_script.h"
+#include "writers/make_file_out.h"
 
 namespace quillet {
 namespace {
@@ -158,6 +159,8 @@ TEST_F(ReadBackTest, RefusesAtTheFirstLineNoAnswersAccountFor) {
       {"lines ending in LF", replaced("#BCC\r\n", "#BCC\n"), 1, "LF alone"},
       {"another tool's make file", "CC = gcc\r\nall: main.o\r\n", 1, "it writes \"#BCC\""},
       {"an empty file", "", 1, "cut short"},
+      {"the last line taken away", good.substr(0, good.rfind("\r\n", good.size() - 3) + 2), 61,
+       "cut short"},
   };
   for (const Case& c : cases) {
     const ReadBack back = ReadBackMakeFile(c.text, "proj.bc");
@@ -172,6 +175,31 @@ TEST_F(ReadBackTest, HandEditsAreTold) {
   EXPECT_FALSE(HoldsLinesQuilletWouldNotWrite(good));
   EXPECT_TRUE(HoldsLinesQuilletWouldNotWrite(good + "clean:\r\n"));
   EXPECT_TRUE(HoldsLinesQuilletWouldNotWrite("all:\n\tcc main.c\n"));
+  // Reading back writes the file again in memory, which must not read back the one on disk.
+  auto on_disk = host_.CreateFile("make.bc");
+  on_disk->Write(good);
+  ASSERT_TRUE(on_disk->Close().ok);
+  SetHandEditTest(HoldsLinesQuilletWouldNotWrite);
+  const bool read_back = ReadBackMakeFile(good, "make.bc").ok;
+  SetHandEditTest(nullptr);
+  EXPECT_TRUE(read_back);
+}
+
+// Of the systems and compilers that may have written a file, the one that agrees with it
+// longest tells where it parts from what Quillet writes.
+TEST_F(ReadBackTest, AnEditIsToldWhereTheLikeliestChoiceFindsIt) {
+  MakeFileAnswers linux_library;
+  linux_library.library = true;
+  linux_library.os = 3;
+  linux_library.compiler = 3;
+  linux_library.make_file = "mylib.gc";
+  linux_library.name = "mylib";
+  linux_library.sources = {"a.prg"};
+  const std::string file = RewrittenMakeFile(linux_library);
+  ASSERT_TRUE(ReadBackMakeFile(file, "mylib.gc").ok);
+  const ReadBack back = ReadBackMakeFile(file + "clean:\r\n", "mylib.gc");
+  EXPECT_FALSE(back.ok);
+  EXPECT_NE(back.message.find("nothing after line"), std::string::npos) << back.message;
 }
 
 TEST_F(ReadBackTest, NamesQuilletCannotGiveAreRefused) {
