@@ -161,4 +161,4 @@ if ((${#missed_list[@]} > 0)); then
 fi
 echo "caught $caught of $total ($((total > 0 ? caught * 100 / total : 0)) %); stale $stale, not built $unbuilt"
 }
-main "$@"
+main "$@"; exit
