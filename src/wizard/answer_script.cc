@@ -70,35 +70,12 @@ class ScriptText {
 
  private:
   static ScriptToken Id(int id) { return {std::to_string(id), false}; }
-  static const char* Name(ScriptVerb verb) {
-    switch (verb) {
-      case ScriptVerb::kPage:
-        return "page";
-      case ScriptVerb::kClick:
-        return "click";
-      case ScriptVerb::kCheck:
-        return "check";
-      case ScriptVerb::kOption:
-        return "option";
-      case ScriptVerb::kType:
-        return "type";
-      case ScriptVerb::kSelect:
-        return "select";
-      case ScriptVerb::kPick:
-        return "pick";
-      case ScriptVerb::kFolder:
-        return "folder";
-      case ScriptVerb::kEsc:
-        return "esc";
-    }
-    return "";
-  }
   void Add(ScriptVerb verb, std::vector<ScriptToken> args) {
     if (as_actions_) {
       actions_.push_back({0, verb, std::move(args)});
       return;
     }
-    text_.append(Name(verb));
+    text_.append(VerbName(verb));
     for (const ScriptToken& arg : args) {
       text_.append(1, ' ').append(arg.quoted ? QuoteScriptWord(arg.text) : arg.text);
     }
