@@ -41,7 +41,7 @@ TEST(KeptCopySessionTest, AHandEditedMakeFileIsKeptAsBakWhenReplaced) {
     bool kept;            // kept as proj.bc.bak
   };
   std::string edited_line = written;
-  edited_line.replace(edited_line.find("Demo"), 4, "Mine");
+  edited_line.replace(edited_line.find("ilink32"), 7, "ilink64");
   const Case cases[] = {
       {"a line added", written + "# my own rule\r\n", true},
       {"a line edited", edited_line, true},
