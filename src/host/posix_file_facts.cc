@@ -65,7 +65,8 @@ std::string PosixFileIdentity(const std::string& name) {
 
 FileBytes PosixReadWholeFile(const std::string& name) {
   FileBytes file;
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a FIFO's open would wait for a writer, and only a regular file is read.
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   struct stat st {};
   if (fd < 0 || fstat(fd, &st) != 0) {
     const int error = errno;
@@ -78,6 +79,10 @@ FileBytes PosixReadWholeFile(const std::string& name) {
   if (S_ISDIR(st.st_mode)) {
     file.status = FileBytes::Status::kUnreadable;
     file.reason = std::strerror(EISDIR);
+  } else if (!S_ISREG(st.st_mode)) {
+    // A device or FIFO may never end or never give its bytes back.
+    file.status = FileBytes::Status::kUnreadable;
+    file.reason = "not a regular file";
   }
   file.mtime_seconds = st.st_mtim.tv_sec;
   file.mtime_nanoseconds = st.st_mtim.tv_nsec;

@@ -19,7 +19,7 @@ int FinalTarget(const std::string& path, std::string& target);
 /// "device:inode" of the existing file `name` reaches, links followed; empty when there is none.
 std::string PosixFileIdentity(const std::string& name);
 
-/// The whole file `name`, links followed.
+/// The whole file `name`, links followed; a device or FIFO comes unreadable, without waiting.
 FileBytes PosixReadWholeFile(const std::string& name);
 
 /// True when the open file `fd` (read from its start) and the file at `path` hold the same bytes.

@@ -78,6 +78,13 @@ FileBytes Win32ReadWholeFile(const std::wstring& name) {
     file.reason = SystemMessage(error);
     return file;
   }
+  // Only a file on a disk is read: a device (CON) or a pipe may never end or give its bytes.
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    CloseHandle(handle);
+    file.status = FileBytes::Status::kUnreadable;
+    file.reason = "not a regular file";
+    return file;
+  }
   file.status = FileBytes::Status::kRead;
   FILETIME written{};
   if (GetFileTime(handle, nullptr, nullptr, &written)) {

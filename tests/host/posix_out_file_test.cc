@@ -148,6 +148,10 @@ TEST_F(PosixOutFileTest, TheHostTellsWhichFileANameReaches) {
   EXPECT_EQ(read.mtime_seconds, StatOf(real).st_mtim.tv_sec);
   EXPECT_EQ(host.ReadWholeFile(tmp.path() + "/none.bc").status, FileBytes::Status::kMissing);
   EXPECT_EQ(host.ReadWholeFile(tmp.path() + "/src").status, FileBytes::Status::kUnreadable);
+  // A FIFO is refused at once rather than waited on, a device rather than read without end.
+  ASSERT_EQ(mkfifo((tmp.path() + "/fifo").c_str(), 0644), 0);
+  EXPECT_EQ(host.ReadWholeFile(tmp.path() + "/fifo").status, FileBytes::Status::kUnreadable);
+  EXPECT_EQ(host.ReadWholeFile("/dev/zero").status, FileBytes::Status::kUnreadable);
 }
 
 }  // namespace

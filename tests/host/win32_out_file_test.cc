@@ -106,5 +106,14 @@ TEST_F(Win32OutFileTest, ANameReachesTheFileWindowsTakesItFor) {
   EXPECT_EQ(host.ReadWholeFile(real + ".").bytes, "* util\r\n");
 }
 
+// A name that reaches a device is not read (a console would wait for input for ever).
+TEST_F(Win32OutFileTest, ADeviceIsNotRead) {
+  for (const char* name : {"NUL", "CON", "nul.bc"}) {
+    const FileBytes read = host.ReadWholeFile(tmp.path() + "\\" + name);
+    EXPECT_EQ(read.status, FileBytes::Status::kUnreadable) << name;
+    EXPECT_EQ(read.reason, "not a regular file") << name;
+  }
+}
+
 }  // namespace
 }  // namespace quillet

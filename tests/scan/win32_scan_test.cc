@@ -93,9 +93,10 @@ TEST_F(Win32ScanTest, NamesOfDevicesAndNamesEndingInAPointOrBlankAreLeftOutAndRe
   tree_.WriteFile("main.prg", "");
   tree_.WriteFile("lib/tools.c", "");
   Win32KeptNames kept(tree_.path());
-  for (const wchar_t* dir : {L"aux", L"old.", L"lib\\com1"}) ASSERT_TRUE(kept.Dir(dir));
-  for (const wchar_t* file : {L"con.prg", L"Nul.c", L"dot.prg.", L"lib\\LPT1.PRG", L"lib\\con .c",
-                              L"aux\\in.prg", L"old.\\in.prg", L"lib\\com1\\in.c"}) {
+  for (const wchar_t* dir : {L"aux", L"old.", L"tail ", L"lib\\com1"}) ASSERT_TRUE(kept.Dir(dir));
+  for (const wchar_t* file :
+       {L"con.prg", L"Nul.c", L"dot.prg.", L"lib\\LPT1.PRG", L"lib\\con .c", L"aux\\in.prg",
+        L"old.\\in.prg", L"tail \\in.c", L"lib\\com1\\in.c"}) {
     ASSERT_TRUE(kept.File(file));
   }
   LeftOutRecorder recorder;
@@ -108,7 +109,7 @@ TEST_F(Win32ScanTest, NamesOfDevicesAndNamesEndingInAPointOrBlankAreLeftOutAndRe
   std::sort(reported.begin(), reported.end());
   EXPECT_EQ(reported,
             (std::vector<std::string>{"Nul.c", "aux\\", "con.prg", "dot.prg.", "lib\\LPT1.PRG",
-                                      "lib\\com1\\", "lib\\con .c", "old.\\"}));
+                                      "lib\\com1\\", "lib\\con .c", "old.\\", "tail \\"}));
   // The directory macros hold no directory that the walk left out.
   project_.cObj = "";
   SETSOURCEMACROS(project_);
