@@ -35,6 +35,8 @@
 #include "toolkit/script/script_file.h"
 #include "toolkit/script/session_script.h"
 #include "wizard/main_page.h"
+#include "wizard/make_file_read_back.h"
+#include "writers/make_file_out.h"
 
 #ifdef _WIN32
 #include "toolkit/win32/console.h"
@@ -262,6 +264,9 @@ int main(int argc, char** argv) {
     return UsageError(problem);
   }
   if (!ReadyToRun()) return kUsageOrReplayError;
+  // A make file about to be replaced that holds lines Quillet would not write (hand edits) is
+  // kept beside it as NAME.bak.
+  SetHandEditTest(HoldsLinesQuilletWouldNotWrite);
   if (line.script_from) return PrintScriptFrom(*line.script_from);
   if (line.edit_file && !PrepareEdit(*line.edit_file)) return kUsageOrReplayError;
   if (line.replay_file) return Replay(*line.replay_file, line.check);

@@ -9,6 +9,7 @@
 
 #include "toolkit/display.h"
 #include "toolkit/event_feed.h"
+#include "toolkit/input_dispatch.h"
 #include "toolkit/page.h"
 #include "toolkit/term/page_view.h"
 #include "toolkit/term/screen.h"
@@ -36,7 +37,8 @@ class TimingDisplay : public Display {
     page.RunInit();
     if (page.Ended()) return;
     {
-      PageView view(page, feed_);
+      InputDispatch input(page, feed_);
+      PageView view(input);
       Time(page, view);
     }
     const std::string& key = page.Template().key;

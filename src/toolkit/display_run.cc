@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "host/text.h"
+#include "toolkit/messages.h"
 #include "toolkit/run_outcome.h"
 
 namespace quillet {
@@ -30,12 +31,13 @@ EventFeed& DisplayRun::Feed() {
 int DisplayRun::Status(bool faulted) {
   if (record_file_ != nullptr && recorder_.Incomplete()) {
     std::fprintf(stderr, "quillet: %s misses actions whose texts hold line breaks\n",
-                 record_file_->c_str());
+                 EscapedControls(*record_file_).c_str());
   }
   if (record_file_ != nullptr) {
     if (const std::string failure = recorder_.Close(); !failure.empty()) {
-      std::fprintf(stderr, "Could not write %s: %s\n", EscapedControls(*record_file_).c_str(),
-                   failure.c_str());
+      const std::string text =
+          WriteFailureText(WriteFailure(EscapedControls(*record_file_), failure));
+      std::fprintf(stderr, "%s\n", text.c_str());
       NoteWriteFailure();
     }
   }

@@ -3,6 +3,21 @@
 
 namespace quillet {
 
+void PageStack::Run(Page& page, EventFeed& feed, const AtDepth& show, const AtDepth& close) {
+  const std::size_t depth = Open(page, feed);
+  try {
+    page.RunInit();
+    if (!page.Ended() && !EndIfStopped(page, feed)) show(depth);
+  } catch (...) {
+    KeepFaultChain();
+    close(depth);
+    CloseFrom(depth);
+    throw;
+  }
+  close(depth);
+  CloseFrom(depth);
+}
+
 std::size_t PageStack::Open(Page& page, EventFeed& feed) {
   frames_.emplace_back(page, feed);
   ++opened_;

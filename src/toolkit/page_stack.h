@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "toolkit/event_feed.h"
@@ -15,6 +16,13 @@ namespace quillet {
 
 class PageStack {
  public:
+  /// What a display does with a page at a depth of the stack.
+  using AtDepth = std::function<void(std::size_t depth)>;
+  /// Runs `page` as every display does: puts it on top (input through `feed`) and builds it;
+  /// unless that or a noted stop ends it, `show` takes the user's input at its depth until it
+  /// ends. Then `close` takes away what the display made for it and the page leaves the stack,
+  /// also when a fault ends it (the chain of calls kept first).
+  void Run(Page& page, EventFeed& feed, const AtDepth& show, const AtDepth& close);
   /// Puts `page` on top, its input fed through `feed`; returns its depth (0: the outermost).
   std::size_t Open(Page& page, EventFeed& feed);
   /// Takes the page at `depth` and every page over it off the stack.

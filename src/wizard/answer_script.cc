@@ -5,47 +5,10 @@
 
 #include "scan/build_lists.h"
 #include "toolkit/script/session_script.h"
+#include "wizard/control_ids.h"
 
 namespace quillet {
 namespace {
-
-// The ids of the controls that the answers go into.
-enum AnswerId {
-  kNewLibraryOption = 505,
-  kNewApplicationOption = 506,
-  kStartNext = 515,
-  kMakeFileField = 4755,
-  kRecurseBox = 4758,
-  kFirstOsOption = 4760,
-  kFirstCompilerOption = 4764,
-  kFwhBox = 4767,
-  kC4wBox = 4768,
-  kKoltBox = 4769,
-  kMiniguiBox = 4770,
-  kInitNext = 106,
-  kGuiPathField = 4855,
-  kObjField = 4856,
-  kNameField = 4871,
-  kAutomemvarBox = 4857,
-  kVarIsMemvarBox = 4858,
-  kDebugBox = 4859,
-  kSuppressLineBox = 4860,
-  kPreprocessedBox = 4861,
-  kModuleOnlyBox = 4862,
-  kUserDefField = 4864,
-  kUserIncludeField = 4865,
-  kOptionsNext = 120,
-  kSourceBox = 1542,
-  kSourceSelect = 1544,
-  kLibraryDone = 1548,
-  kApplicationNext = 1549,
-  kMainFileCombo = 5001,
-  kUseResourcesBox = 5002,
-  kXpStyleBox = 5003,
-  kResourceBox = 5004,
-  kResourceSelect = 5006,
-  kFinish = 1548,
-};
 
 // The script being made: as text, one comment line per page, or as the actions alone.
 class ScriptText {
@@ -70,35 +33,12 @@ class ScriptText {
 
  private:
   static ScriptToken Id(int id) { return {std::to_string(id), false}; }
-  static const char* Name(ScriptVerb verb) {
-    switch (verb) {
-      case ScriptVerb::kPage:
-        return "page";
-      case ScriptVerb::kClick:
-        return "click";
-      case ScriptVerb::kCheck:
-        return "check";
-      case ScriptVerb::kOption:
-        return "option";
-      case ScriptVerb::kType:
-        return "type";
-      case ScriptVerb::kSelect:
-        return "select";
-      case ScriptVerb::kPick:
-        return "pick";
-      case ScriptVerb::kFolder:
-        return "folder";
-      case ScriptVerb::kEsc:
-        return "esc";
-    }
-    return "";
-  }
   void Add(ScriptVerb verb, std::vector<ScriptToken> args) {
     if (as_actions_) {
       actions_.push_back({0, verb, std::move(args)});
       return;
     }
-    text_.append(Name(verb));
+    text_.append(VerbName(verb));
     for (const ScriptToken& arg : args) {
       text_.append(1, ' ').append(arg.quoted ? QuoteScriptWord(arg.text) : arg.text);
     }
@@ -138,9 +78,10 @@ void AddForPrelude(ScriptText& script, const MakeFileAnswers& answers) {
   for (const std::string& source : answers.sources) {
     (answers.library && IsCSource(source) ? ordered : together).push_back(&source);
   }
-  if (!together.empty()) script.Select(kSourceBox, together);
-  for (const std::string* source : ordered) script.Line(ScriptVerb::kSelect, kSourceBox, *source);
-  if (!answers.sources.empty()) script.Line(ScriptVerb::kClick, kSourceSelect);
+  if (!together.empty()) script.Select(file_selection_page::kSourceBox, together);
+  for (const std::string* source : ordered)
+    script.Line(ScriptVerb::kSelect, file_selection_page::kSourceBox, *source);
+  if (!answers.sources.empty()) script.Line(ScriptVerb::kClick, file_selection_page::kSelectButton);
 }
 
 }  // namespace
@@ -154,74 +95,82 @@ void Write(ScriptText& script, const MakeFileAnswers& answers, ScriptUse use,
   script.Page(
       answers.library ? "The start page: a new library." : "The start page: a new application.",
       "500");
-  script.Line(ScriptVerb::kOption, answers.library ? kNewLibraryOption : kNewApplicationOption);
-  script.Line(ScriptVerb::kClick, kStartNext);
+  script.Line(ScriptVerb::kOption,
+              answers.library ? start_page::kNewLibraryOption : start_page::kNewApplicationOption);
+  script.Line(ScriptVerb::kClick, start_page::kNextButton);
 
   script.Page(
       "The initial options page: make-file name, subdirectories, GUI library, ADS, "
       "system and compiler.",
       "4754");
-  script.Line(ScriptVerb::kType, kMakeFileField, answers.make_file);
-  if (answers.recurse) script.Line(ScriptVerb::kCheck, kRecurseBox);
+  script.Line(ScriptVerb::kType, init_options_page::kMakeFileField, answers.make_file);
+  if (answers.recurse) script.Line(ScriptVerb::kCheck, init_options_page::kRecurseBox);
   // The library boxes first: they are enabled for Win32 with a Windows compiler, the choice
   // the page opens with.
   switch (answers.gui) {
     case GuiLibrary::kFwh:
-      script.Line(ScriptVerb::kCheck, kFwhBox);
+      script.Line(ScriptVerb::kCheck, init_options_page::kFwhBox);
       break;
     case GuiLibrary::kC4w:
-      script.Line(ScriptVerb::kCheck, kC4wBox);
+      script.Line(ScriptVerb::kCheck, init_options_page::kC4wBox);
       break;
     case GuiLibrary::kMinigui:
-      script.Line(ScriptVerb::kCheck, kMiniguiBox);
+      script.Line(ScriptVerb::kCheck, init_options_page::kMiniguiBox);
       break;
     case GuiLibrary::kNone:
       break;
   }
-  if (answers.ads) script.Line(ScriptVerb::kCheck, kKoltBox);
-  script.Line(ScriptVerb::kOption, kFirstOsOption + answers.os - 1);
-  script.Line(ScriptVerb::kOption, kFirstCompilerOption + answers.compiler - 1);
-  script.Line(ScriptVerb::kClick, kInitNext);
+  if (answers.ads) script.Line(ScriptVerb::kCheck, init_options_page::kKoltBox);
+  script.Line(ScriptVerb::kOption, init_options_page::kFirstOsOption + answers.os - 1);
+  script.Line(ScriptVerb::kOption, init_options_page::kFirstCompilerOption + answers.compiler - 1);
+  script.Line(ScriptVerb::kClick, init_options_page::kNextButton);
 
   script.Page("The compiler options page: paths, name, user define and include, switches.",
               "WIZARD2");
   if (answers.gui != GuiLibrary::kNone && !answers.gui_path.empty()) {
-    script.Line(ScriptVerb::kType, kGuiPathField, answers.gui_path);
+    script.Line(ScriptVerb::kType, compiler_options_page::kGuiPathField, answers.gui_path);
   }
-  if (answers.object_dir != "obj") script.Line(ScriptVerb::kType, kObjField, answers.object_dir);
-  if (!answers.name.empty()) script.Line(ScriptVerb::kType, kNameField, answers.name);
+  if (answers.object_dir != "obj")
+    script.Line(ScriptVerb::kType, compiler_options_page::kObjField, answers.object_dir);
+  if (!answers.name.empty())
+    script.Line(ScriptVerb::kType, compiler_options_page::kNameField, answers.name);
   if (!answers.user_define.empty())
-    script.Line(ScriptVerb::kType, kUserDefField, answers.user_define);
+    script.Line(ScriptVerb::kType, compiler_options_page::kUserDefField, answers.user_define);
   if (!answers.user_include.empty())
-    script.Line(ScriptVerb::kType, kUserIncludeField, answers.user_include);
-  for (const auto& [on, box] : {std::pair{answers.automemvar, kAutomemvarBox},
-                                {answers.varismemvar, kVarIsMemvarBox},
-                                {answers.debug, kDebugBox},
-                                {answers.suppress_line, kSuppressLineBox},
-                                {answers.preprocessed, kPreprocessedBox},
-                                {answers.module_only, kModuleOnlyBox}}) {
+    script.Line(ScriptVerb::kType, compiler_options_page::kUserIncludeField, answers.user_include);
+  for (const auto& [on, box] :
+       {std::pair{answers.automemvar, compiler_options_page::kAutomemvarBox},
+        {answers.varismemvar, compiler_options_page::kVarIsMemvarBox},
+        {answers.debug, compiler_options_page::kDebugBox},
+        {answers.suppress_line, compiler_options_page::kSuppressLineBox},
+        {answers.preprocessed, compiler_options_page::kPreprocessedBox},
+        {answers.module_only, compiler_options_page::kModuleOnlyBox}}) {
     if (on) script.Line(ScriptVerb::kCheck, box);
   }
-  script.Line(ScriptVerb::kClick, kOptionsNext);
+  script.Line(ScriptVerb::kClick, compiler_options_page::kNextButton);
 
   script.Page("The file selection page: the sources of the make file.",
               answers.library ? "1541" : "1451");
   if (listings != nullptr) {
-    AddInOrder(script, kSourceBox, kSourceSelect, answers.sources, listings->source);
+    AddInOrder(script, file_selection_page::kSourceBox, file_selection_page::kSelectButton,
+               answers.sources, listings->source);
   } else {
     AddForPrelude(script, answers);
   }
-  if (whole) script.Line(ScriptVerb::kClick, answers.library ? kLibraryDone : kApplicationNext);
+  if (whole)
+    script.Line(ScriptVerb::kClick, answers.library ? file_selection_page::kLibDoneButton
+                                                    : file_selection_page::kAppNextButton);
   if (answers.library) return;
 
   script.Page("The main file page: main file, resource scripts, XP style.", "2");
-  if (!answers.main_file.empty()) script.Line(ScriptVerb::kPick, kMainFileCombo, answers.main_file);
+  if (!answers.main_file.empty())
+    script.Line(ScriptVerb::kPick, main_file_page::kMainFileCombo, answers.main_file);
   if (!answers.resources.empty() || answers.xp_style)
-    script.Line(ScriptVerb::kCheck, kUseResourcesBox);
-  AddInOrder(script, kResourceBox, kResourceSelect, answers.resources,
+    script.Line(ScriptVerb::kCheck, main_file_page::kUseResourcesBox);
+  AddInOrder(script, main_file_page::kResourceBox, main_file_page::kSelectButton, answers.resources,
              listings != nullptr ? listings->resource : ListedAt());
-  if (answers.xp_style) script.Line(ScriptVerb::kCheck, kXpStyleBox);
-  if (whole) script.Line(ScriptVerb::kClick, kFinish);
+  if (answers.xp_style) script.Line(ScriptVerb::kCheck, main_file_page::kXpStyleBox);
+  if (whole) script.Line(ScriptVerb::kClick, main_file_page::kFinishButton);
 }
 
 }  // namespace

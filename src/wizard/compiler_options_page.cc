@@ -6,6 +6,7 @@
 #include "scan/source_scan.h"
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
+#include "wizard/control_ids.h"
 #include "wizard/file_selection_page.h"
 #include "wizard/init_options_page.h"
 #include "wizard/project_slot.h"
@@ -13,25 +14,8 @@
 namespace quillet {
 namespace {
 
-// Controls of template WIZARD2. The buttons' template texts do not match what they do:
-// 4512 is shown as "cancel" and ends the wizard, 119 leads back, 120 leads on.
-enum CompilerOptionsId {
-  kGuiPathField = 4855,
-  kObjField = 4856,
-  kNameField = 4871,
-  kAutomemvarBox = 4857,
-  kVarIsMemvarBox = 4858,
-  kDebugBox = 4859,
-  kSuppressLineBox = 4860,
-  kPreprocessedBox = 4861,
-  kModuleOnlyBox = 4862,
-  kExternalLibBox = 4863,
-  kUserDefField = 4864,
-  kUserIncludeField = 4865,
-  kCancelButton = 4512,
-  kPrevButton = 119,
-  kNextButton = 120,
-};
+// The controls of the page's template.
+using namespace compiler_options_page;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
 #include "wizard/compiler_options_page.h"
+#include "wizard/control_ids.h"
 #include "wizard/main_file_page.h"
 #include "wizard/selection_boxes.h"
 #include "wizard/write_guard.h"
@@ -17,21 +18,8 @@
 namespace quillet {
 namespace {
 
-// Controls of templates 1451 (application) and 1541 (library). 1548 and 1549 differ:
-// application 1550 Prev, 1548 Cancel, 1549 Next; library 1549 Prev, 1548 Done.
-enum FileSelectionId {
-  kSourceBox = 1542,
-  kSelectedBox = 1543,
-  kSelectButton = 1544,
-  kRemoveButton = 1545,
-  kSelectAllButton = 1546,
-  kRemoveAllButton = 1547,
-  kAppPrevButton = 1550,
-  kAppCancelButton = 1548,
-  kAppNextButton = 1549,
-  kLibPrevButton = 1549,
-  kLibDoneButton = 1548,
-};
+// The controls of the page's template.
+using namespace file_selection_page;
 
 void AttachApplicationButtons(Page& page, SelectionBoxes& boxes, TQuillet& project) {
   page.AttachButton(kAppPrevButton, [&] {

@@ -7,29 +7,14 @@
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
 #include "wizard/compiler_options_page.h"
+#include "wizard/control_ids.h"
 #include "wizard/main_page.h"
 
 namespace quillet {
 namespace {
 
-// Controls of template 4754.
-enum InitOptionsId {
-  kMakeFileLabel = 4771,
-  kMakeFileField = 4755,
-  kStartPathLabel = 4772,
-  kStartPathField = 4756,
-  kFolderButton = 4757,
-  kRecurseBox = 4758,
-  kOsGroup = 4759,
-  kCompilerGroup = 4763,
-  kFwhBox = 4767,
-  kC4wBox = 4768,
-  kKoltBox = 4769,
-  kMiniguiBox = 4770,
-  kNextButton = 106,
-  kCancelButton = 105,
-  kPrevButton = 107,
-};
+// The controls of the page's template.
+using namespace init_options_page;
 
 // The make-file name and the start path are edited in place in this many characters.
 constexpr std::size_t kFieldWidth = 100;
@@ -79,8 +64,9 @@ void NEWLIBAPP(ProjectSlot& slot, bool library) {
   page.AttachCheckBox(kRecurseBox, project.lRecurse);
   page.AttachGroupBox(kOsGroup);
   page.AttachGroupBox(kCompilerGroup);
-  page.AttachOptionGroup({4760, 4761, 4762}, os);
-  page.AttachOptionGroup({4764, 4765, 4766}, compiler);
+  page.AttachOptionGroup({kFirstOsOption, kFirstOsOption + 1, kFirstOsOption + 2}, os);
+  page.AttachOptionGroup({kFirstCompilerOption, kFirstCompilerOption + 1, kFirstCompilerOption + 2},
+                         compiler);
 
   const EnableRule windows_compiler = [&] {
     return os == kWin32 && (compiler == kBcc55 || compiler == kMsvc);

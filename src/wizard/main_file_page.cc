@@ -11,6 +11,7 @@
 #include "scan/object_collisions.h"
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
+#include "wizard/control_ids.h"
 #include "wizard/file_selection_page.h"
 #include "wizard/selection_boxes.h"
 #include "wizard/write_guard.h"
@@ -20,19 +21,8 @@
 namespace quillet {
 namespace {
 
-// Controls of template 2.
-enum MainFileId {
-  kMainFileLabel = 5000,
-  kMainFileCombo = 5001,
-  kUseResourcesBox = 5002,
-  kXpStyleBox = 5003,
-  kResourceBox = 5004,
-  kChosenBox = 5005,
-  kSelectButton = 5006,
-  kRemoveButton = 5007,
-  kPrevButton = 1550,
-  kFinishButton = 1548,
-};
+// The controls of the page's template.
+using namespace main_file_page;
 
 constexpr const char* kXpScript = "tmpwinxp.rc";
 

@@ -5,6 +5,7 @@
 #include "resources/text_table.h"
 #include "toolkit/page.h"
 #include "toolkit/page_chain.h"
+#include "wizard/control_ids.h"
 #include "wizard/init_options_page.h"
 #include "wizard/project_slot.h"
 #include "wizard/scan_reports.h"
@@ -12,18 +13,9 @@
 namespace quillet {
 namespace {
 
-// Controls of template 500. The task options come in task order (1 to 5), which is not
-// their order on the screen.
-enum StartPageId {
-  kWelcome = 501,
-  kTagline = 502,
-  kPicture = 503,
-  kTaskGroup = 504,
-  kAboutButton = 513,
-  kCancelButton = 514,
-  kNextButton = 515,
-};
-const std::vector<int> kTaskOptions = {505, 506, 507, 508, 509};
+// The controls of the page's template.
+using namespace start_page;
+const std::vector<int> kTaskOptions = {kNewLibraryOption, kNewApplicationOption, 507, 508, 509};
 
 enum Task { kNewLibrary = 1, kNewApplication = 2 };
 

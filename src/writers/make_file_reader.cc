@@ -45,6 +45,8 @@ bool SectionText(const std::vector<std::string_view>& lines, std::size_t& at,
 std::vector<std::string_view> Entries(std::string_view text, std::string_view tail,
                                       const std::vector<std::string_view>& endings) {
   std::vector<std::string_view> entries;
+  // A list without entries is its tail alone, written without the closing blank.
+  if (text == tail.substr(0, tail.size() - 1)) return entries;
   if (text.ends_with(tail)) text.remove_suffix(tail.size());
   if (text.empty() || text.front() != ' ') return entries;
   text.remove_prefix(1);

@@ -41,7 +41,7 @@ struct Answers {
   bool define = false;
   int objects = 0;  // 0 obj, 1 none, 2 build/out, 3 lib (a source directory)
   bool recurse = true;
-  bool many = true;   // every source (lists wrap), else a few
+  int sources = 2;    // 0 none, 1 a few, 2 every source (lists wrap)
   int resources = 0;  // 0 none, 1 App.rc and Icons.RC, 2 App.rc and XP, 3 XP alone
   bool other_main = false;
   bool linux_env = false;
@@ -75,20 +75,22 @@ std::string ScriptOf(const Answers& a) {
   s += "click 120\n";
   s += std::string("page ") + (a.library ? "1541" : "1451") + "\n";
   std::vector<std::string> chosen;
-  for (const std::string& file : kTopSources) {
+  for (const std::string& file : a.sources == 0 ? std::vector<std::string>() : kTopSources) {
     if (file != "x.c") chosen.push_back(file);
   }
-  if (a.recurse) {
+  if (a.recurse && a.sources > 0) {
     for (const std::string& file : kLibSources) {
-      if (a.many ? !file.ends_with(".c") : file == "lib/l02.prg") chosen.push_back(file);
+      if (a.sources == 2 ? !file.ends_with(".c") : file == "lib/l02.prg") chosen.push_back(file);
     }
   }
-  s += "select 1542";
-  for (const std::string& file : chosen) s += " \"" + file + "\"";
-  s += "\nclick 1544\n";
+  if (!chosen.empty()) {
+    s += "select 1542";
+    for (const std::string& file : chosen) s += " \"" + file + "\"";
+    s += "\nclick 1544\n";
+  }
   // C sources added one by one, against the listing's order: a library keeps that order.
   for (const char* c : {"lib/z.c", "x.c", "lib/b.c"}) {
-    if (!a.recurse && std::string(c) != "x.c") continue;
+    if (a.sources == 0 || (!a.recurse && std::string(c) != "x.c")) continue;
     s += std::string("select 1542 ") + c + "\nclick 1544\n";
   }
   s += a.library ? "click 1548\n" : "click 1549\n";
@@ -114,7 +116,7 @@ Answers CaseAnswers(int n) {
   a.define = n % 3 == 0;
   a.objects = (n / 3) % 4;
   a.recurse = n % 7 != 3;
-  a.many = n % 6 != 4;
+  a.sources = n % 11 == 5 ? 0 : (n % 6 == 4 ? 1 : 2);
   a.resources = (n / 2) % 4;
   a.other_main = n % 4 == 2;
   a.linux_env = n % 9 == 8;

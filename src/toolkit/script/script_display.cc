@@ -12,33 +12,9 @@
 namespace quillet {
 namespace {
 
-const char* VerbName(ScriptVerb verb) {
-  switch (verb) {
-    case ScriptVerb::kPage:
-      return "page";
-    case ScriptVerb::kClick:
-      return "click";
-    case ScriptVerb::kCheck:
-      return "check";
-    case ScriptVerb::kOption:
-      return "option";
-    case ScriptVerb::kType:
-      return "type";
-    case ScriptVerb::kSelect:
-      return "select";
-    case ScriptVerb::kPick:
-      return "pick";
-    case ScriptVerb::kFolder:
-      return "folder";
-    case ScriptVerb::kEsc:
-      return "esc";
-  }
-  return "?";
-}
-
 // The action as the script wrote it, for the chain of calls.
 std::string ActionText(const ScriptAction& action) {
-  std::string text = VerbName(action.verb);
+  std::string text(VerbName(action.verb));
   for (const ScriptToken& arg : action.args) {
     text += ' ';
     text += arg.quoted ? "\"" + arg.text + "\"" : arg.text;

@@ -55,6 +55,17 @@ const VerbForm* FindVerb(std::string_view name) {
   return nullptr;
 }
 
+}  // namespace
+
+std::string_view VerbName(ScriptVerb verb) {
+  for (const VerbForm& form : kVerbs) {
+    if (form.verb == verb) return form.name;
+  }
+  return "?";
+}
+
+namespace {
+
 // The error for a line holding a control character other than a tab or the CR that ends it
 // (a NUL would cut a typed name short, others act on the terminal); empty for a sound line.
 std::string ControlCharacterError(std::string_view line) {

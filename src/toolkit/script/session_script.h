@@ -30,6 +30,9 @@ enum class ScriptVerb {
   kEsc,     // esc: press Esc
 };
 
+/// The word that writes `verb` in a script ("page", "click" ...).
+std::string_view VerbName(ScriptVerb verb);
+
 /// One token of a line; `quoted` tells "#3" (a text) from #3 (a position).
 struct ScriptToken {
   std::string text;

@@ -10,19 +10,10 @@
 namespace quillet {
 
 void TermDisplay::Run(Page& page) {
-  const std::size_t depth = stack_.Open(page, feed_);
-  views_.resize(depth + 1, nullptr);
-  try {
-    page.RunInit();
-    if (!page.Ended() && !stack_.EndIfStopped(page, feed_)) ShowView(page, depth);
-  } catch (...) {
-    stack_.KeepFaultChain();
-    views_.resize(depth);
-    stack_.CloseFrom(depth);
-    throw;
-  }
-  views_.resize(depth);
-  stack_.CloseFrom(depth);
+  views_.resize(stack_.Size() + 1, nullptr);
+  stack_.Run(
+      page, feed_, [&](std::size_t depth) { ShowView(page, depth); },
+      [this](std::size_t depth) { views_.resize(depth); });
 }
 
 void TermDisplay::ShowView(Page& page, std::size_t depth) {

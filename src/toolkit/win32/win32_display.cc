@@ -20,19 +20,10 @@ int CALLBACK FolderChooserEvent(HWND window, UINT message, LPARAM, LPARAM data) 
 }  // namespace
 
 void Win32Display::Run(Page& page) {
-  const std::size_t depth = stack_.Open(page, feed_);
-  dialogs_.resize(depth + 1, nullptr);
-  try {
-    page.RunInit();
-    if (!page.Ended() && !stack_.EndIfStopped(page, feed_)) ShowDialog(page, depth);
-  } catch (...) {
-    stack_.KeepFaultChain();
-    dialogs_.resize(depth);
-    stack_.CloseFrom(depth);
-    throw;
-  }
-  dialogs_.resize(depth);
-  stack_.CloseFrom(depth);
+  dialogs_.resize(stack_.Size() + 1, nullptr);
+  stack_.Run(
+      page, feed_, [&](std::size_t depth) { ShowDialog(page, depth); },
+      [this](std::size_t depth) { dialogs_.resize(depth); });
 }
 
 void Win32Display::ShowDialog(Page& page, std::size_t depth) {

@@ -59,17 +59,10 @@ class StopInputFilter : public wxEventFilter {
 }  // namespace
 
 void WxDisplay::Run(Page& page) {
-  const std::size_t depth = stack_.Open(page, feed_);
-  windows_.resize(depth + 1, nullptr);
-  try {
-    page.RunInit();
-    if (!page.Ended() && !stack_.EndIfStopped(page, feed_)) ShowWindow(page, depth);
-  } catch (...) {
-    stack_.KeepFaultChain();
-    CloseFrame(depth);
-    throw;
-  }
-  CloseFrame(depth);
+  windows_.resize(stack_.Size() + 1, nullptr);
+  stack_.Run(
+      page, feed_, [&](std::size_t depth) { ShowWindow(page, depth); },
+      [this](std::size_t depth) { CloseFrame(depth); });
 }
 
 void WxDisplay::ShowWindow(Page& page, std::size_t depth) {
@@ -121,7 +114,6 @@ void WxDisplay::ShowWindow(Page& page, std::size_t depth) {
 void WxDisplay::CloseFrame(std::size_t depth) {
   if (PageWindow* window = windows_[depth]) window->Release();
   windows_.resize(depth);
-  stack_.CloseFrom(depth);
   if (!windows_.empty() && windows_.back() != nullptr && !stack_.At(depth - 1).page().Ended()) {
     windows_.back()->Enable();
   }
