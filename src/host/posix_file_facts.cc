@@ -65,7 +65,9 @@ std::string PosixFileIdentity(const std::string& name) {
 
 FileBytes PosixReadWholeFile(const std::string& name) {
   FileBytes file;
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a name that reaches a pipe nobody writes to, or a terminal, would
+  // otherwise hold the run in the open or the read (a regular file reads as ever).
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   struct stat st {};
   if (fd < 0 || fstat(fd, &st) != 0) {
     const int error = errno;
