@@ -106,12 +106,13 @@ TEST_F(Win32OutFileTest, ANameReachesTheFileWindowsTakesItFor) {
   EXPECT_EQ(host.ReadWholeFile(real + ".").bytes, "* util\r\n");
 }
 
-// A name that reaches a device is not read (a console would wait for input for ever).
+// A name that reaches a device is not read (a console would wait for input for ever); the
+// console, where the process has none, cannot even be opened.
 TEST_F(Win32OutFileTest, ADeviceIsNotRead) {
-  for (const char* name : {"NUL", "CON", "nul.bc"}) {
+  for (const char* name : {"NUL", "nul.bc", "CON"}) {
     const FileBytes read = host.ReadWholeFile(tmp.path() + "\\" + name);
     EXPECT_EQ(read.status, FileBytes::Status::kUnreadable) << name;
-    EXPECT_EQ(read.reason, "not a regular file") << name;
+    if (std::string(name) != "CON") EXPECT_EQ(read.reason, "not a regular file") << name;
   }
 }
 
