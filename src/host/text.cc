@@ -49,6 +49,26 @@ std::uint64_t PrefixWord(const std::string& text, std::size_t from) {
   return word;
 }
 
+// Sorts `items` when they are a few sorted runs one after the other (a sorted list with others
+// added at its end, or one moved to its front) by merging the runs, and returns true; returns
+// false, leaving them as they are, when they are more runs.
+bool MergedFewRuns(std::vector<std::string>& items) {
+  constexpr std::size_t kFewRuns = 8;
+  std::vector<std::size_t> starts{0};
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    if (!TextBefore(items[i], items[i - 1])) continue;
+    if (starts.size() == kFewRuns) return false;
+    starts.push_back(i);
+  }
+  // From the last run on, each run merged with the sorted runs after it.
+  for (std::size_t run = starts.size() - 1; run-- > 0;) {
+    std::inplace_merge(items.begin() + static_cast<std::ptrdiff_t>(starts[run]),
+                       items.begin() + static_cast<std::ptrdiff_t>(starts[run + 1]), items.end(),
+                       [](const std::string& a, const std::string& b) { return TextBefore(a, b); });
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PrefixEquals(std::string_view left, std::string_view right) {
@@ -215,7 +235,7 @@ const List<std::string>& Sort(const List<std::string>& list) {
   // texts are sorted by their first 16 bytes, held beside their places, and only those that
   // agree in them are read: most comparisons of a long list then touch no text at all.
   std::vector<std::string>& items = list.Items();
-  if (items.size() < 2) return list;
+  if (items.size() < 2 || MergedFewRuns(items)) return list;
   std::vector<SortKey> keys;
   keys.reserve(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "project/set_compiler.h"
 #include "project/tquillet.h"
 #include "scan/build_lists.h"
+#include "wizard/rewrite_comparison.h"
 #include "writers/make_file_reader.h"
 
 namespace quillet {
@@ -19,6 +21,20 @@ namespace {
 
 // The widths in which the pages edit the make-file name and the other texts.
 constexpr std::size_t kMakeFileWidth = 100;
+
+// A host whose files are written into memory: each file the writers create is given to
+// `make`. The files in memory replace none on disk: every file reads as missing, so the
+// writers find no old make file to test for hand edits.
+class RewriteHost : public ForwardingHost {
+ public:
+  using MakeFile = std::function<std::unique_ptr<OutFile>()>;
+  RewriteHost(Host& inner, MakeFile make) : ForwardingHost(inner), make_(std::move(make)) {}
+  std::unique_ptr<OutFile> CreateFile(const std::string&) override { return make_(); }
+  FileBytes ReadWholeFile(const std::string&) const override { return {}; }
+
+ private:
+  MakeFile make_;
+};
 
 // A file kept in memory.
 class MemoryFile : public OutFile {
@@ -31,20 +47,6 @@ class MemoryFile : public OutFile {
 
  private:
   std::string& bytes_;
-};
-
-// A host whose files are written into one text in memory.
-class CapturingHost : public ForwardingHost {
- public:
-  explicit CapturingHost(Host& inner) : ForwardingHost(inner) {}
-  std::unique_ptr<OutFile> CreateFile(const std::string&) override {
-    bytes_.clear();
-    return std::make_unique<MemoryFile>(bytes_);
-  }
-  std::string& bytes() { return bytes_; }
-
- private:
-  std::string bytes_;
 };
 
 // The value a text field of `width` characters gives its member once `typed` is typed into it.
@@ -86,14 +88,15 @@ std::string Shown(std::string_view line) {
   return "\"" + text + "\"";
 }
 
-// The first line (1-based) where `text` and `expected` part, with what is wrong there; 0 when
-// they are the same.
-int FirstDifference(const std::vector<std::string_view>& lines, bool unended,
-                    const std::vector<std::string_view>& expected, std::string& message) {
+// The first line (1-based) where `lines` and `expected` part, with what is wrong there; 0 when
+// they are the same. Both are the lines after the `before` lines on which they agree.
+int FirstDifference(std::span<const std::string_view> lines, bool unended,
+                    const std::vector<std::string_view>& expected, std::size_t before,
+                    std::string& message) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int line = static_cast<int>(i + 1);
+    const int line = static_cast<int>(before + i + 1);
     if (i >= expected.size()) {
-      message = "Quillet writes nothing after line " + std::to_string(expected.size()) +
+      message = "Quillet writes nothing after line " + std::to_string(before + expected.size()) +
                 "; this line was added";
       return line;
     }
@@ -116,24 +119,14 @@ int FirstDifference(const std::vector<std::string_view>& lines, bool unended,
   if (lines.size() < expected.size()) {
     message = "the file ends here, before the line " + Shown(expected[lines.size()]) +
               " that Quillet writes: it is cut short";
-    return static_cast<int>(lines.size() + 1);
+    return static_cast<int>(before + lines.size() + 1);
   }
   return 0;
 }
 
-}  // namespace
-
-// True while RewrittenMakeFile runs the writers: the make file they write goes to memory and
-// replaces nothing.
-bool g_rewriting = false;
-
-std::string RewrittenMakeFile(const MakeFileAnswers& answers) {
-  struct Rewriting {
-    bool was = g_rewriting;
-    Rewriting() { g_rewriting = true; }
-    ~Rewriting() { g_rewriting = was; }
-  } rewriting;
-  CapturingHost host(CurrentHost());
+// Runs the pages' operations and writers on `answers` with `host` in place of the current
+// host, as the pages would run them.
+void WriteAgain(const MakeFileAnswers& answers, Host& host) {
   ScopedHost scoped(host);
   const std::string sep = host.Separator();
   TQuillet project;
@@ -181,7 +174,18 @@ std::string RewrittenMakeFile(const MakeFileAnswers& answers) {
     BUILDFILES(project.aOut, project);
     project.WriteMakeFile();
   }
-  return std::move(host.bytes());
+}
+
+}  // namespace
+
+std::string RewrittenMakeFile(const MakeFileAnswers& answers) {
+  std::string bytes;
+  RewriteHost host(CurrentHost(), [&bytes] {
+    bytes.clear();
+    return std::make_unique<MemoryFile>(bytes);
+  });
+  WriteAgain(answers, host);
+  return bytes;
 }
 
 ReadBack ReadBackMakeFile(std::string_view text, const std::string& name,
@@ -211,23 +215,32 @@ ReadBack ReadBackMakeFile(std::string_view text, const std::string& name,
   // serves them all.
   MakeFileAnswers& answers = reading.answers;
   const std::string name_read = answers.name;
+  RewriteComparison comparison(text);
+  RewriteHost host(CurrentHost(), [&comparison] {
+    comparison.Restart();
+    return std::make_unique<ComparingFile>(comparison);
+  });
   for (const auto& [os, compiler] : reading.choices) {
     answers.os = os;
     answers.compiler = compiler;
     answers.name =
         !answers.library && compiler == 3 && answers.xp_style ? ManifestName(manifest) : name_read;
-    const std::string rewritten = RewrittenMakeFile(answers);
-    bool rewritten_unended = false;
-    const std::vector<std::string_view> expected = MakeFileLines(rewritten, rewritten_unended);
-    std::string message;
-    const int line = FirstDifference(lines, unended, expected, message);
-    if (line == 0) {
+    WriteAgain(answers, host);
+    if (comparison.Same()) {
       back.ok = true;
       back.answers = std::move(answers);
       back.line = 0;
       back.message.clear();
       return back;
     }
+    // Only the lines from where the texts part are told apart.
+    const std::size_t before = comparison.LinesBefore();
+    bool tail_unended = false;
+    const std::vector<std::string_view> expected =
+        MakeFileLines(comparison.WrittenTail(), tail_unended);
+    std::string message;
+    const int line =
+        FirstDifference(std::span(lines).subspan(before), unended, expected, before, message);
     if (line > back.line) {
       back.line = line;
       back.message = std::move(message);
@@ -237,7 +250,6 @@ ReadBack ReadBackMakeFile(std::string_view text, const std::string& name,
 }
 
 bool HoldsLinesQuilletWouldNotWrite(std::string_view bytes) {
-  if (g_rewriting) return false;
   // The name is not among the lines: any name Quillet writes will do.
   return !ReadBackMakeFile(bytes, "make.bc").ok;
 }

@@ -31,7 +31,7 @@ ReadBack ReadBackMakeFile(std::string_view text, const std::string& name,
 
 /// True when the make file `bytes` holds lines Quillet would not write as they stand (a hand
 /// edit, an added line, another tool's file): a new make file that replaces it keeps it as
-/// NAME.bak. False while a make file is being written again to read one back.
+/// NAME.bak.
 bool HoldsLinesQuilletWouldNotWrite(std::string_view bytes);
 
 }  // namespace quillet

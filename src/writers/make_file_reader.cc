@@ -70,43 +70,51 @@ std::vector<std::string_view> Entries(std::string_view text, std::string_view ta
   return entries;
 }
 
+// The directory macros of a make file by name, looked up as the entries of its lists are
+// expanded.
 class MacroNames {
  public:
-  void Define(const std::string& name, const std::string& dir) { dirs_.emplace(name, dir); }
-  // Expand, for a list whose entries come directory by directory: the macro of the entry
-  // before is tried first.
-  std::string ExpandNext(std::string_view entry, std::string& undefined) {
-    if (!last_ref_.empty() && entry.starts_with(last_ref_)) {
-      return std::string(last_dir_).append(entry.substr(last_ref_.size()));
-    }
-    std::string path = Expand(std::string(entry), undefined);
-    const std::size_t close = entry.find(')');
-    if (path != entry && close != std::string::npos) {
-      last_ref_ = entry.substr(0, close + 2);
-      last_dir_ = dirs_.at(std::string(entry.substr(2, close - 2)));
-    }
-    return path;
-  }
+  explicit MacroNames(const std::vector<DefinedMacro>& macros) : macros_(macros) {}
+  // Notes the macro defined last, named `name` (a view into the make file's lines); the first
+  // of two of one name counts.
+  void DefineLast(std::string_view name) { dirs_.emplace(name, macros_.size() - 1); }
   // An entry with "$(NAME)" and a separator in front, as a path: the macro's directory and the
-  // rest; any other entry as it is. A macro without a definition is noted in `undefined`.
-  std::string Expand(const std::string& entry, std::string& undefined) const {
-    if (!entry.starts_with("$(")) return entry;
-    const std::size_t close = entry.find(')');
-    if (close == std::string::npos || close + 1 >= entry.size()) return entry;
-    const char after = entry[close + 1];
-    if (after != '\\' && after != '/') return entry;
-    const auto dir = dirs_.find(entry.substr(2, close - 2));
-    if (dir == dirs_.end()) {
-      if (undefined.empty()) undefined = entry.substr(2, close - 2);
-      return entry;
+  // rest; any other entry as it is. A macro without a definition is noted in `undefined`. The
+  // entries of a list come directory by directory: the macro of the entry before is tried
+  // first.
+  std::string ExpandNext(std::string_view entry, std::string& undefined) {
+    if (last_ref_.empty() || !entry.starts_with(last_ref_)) {
+      const std::size_t ref = RefLength(entry);
+      if (ref == 0) return std::string(entry);
+      const std::string_view name = entry.substr(2, ref - 4);
+      const auto dir = dirs_.find(name);
+      if (dir == dirs_.end()) {
+        if (undefined.empty()) undefined = name;
+        return std::string(entry);
+      }
+      last_ref_ = entry.substr(0, ref);
+      last_dir_ = macros_[dir->second].dir;
     }
-    return dir->second + entry.substr(close + 2);
+    std::string path;
+    path.reserve(last_dir_.size() + entry.size() - last_ref_.size());
+    return path.append(last_dir_).append(entry.substr(last_ref_.size()));
   }
 
  private:
-  std::unordered_map<std::string, std::string> dirs_;
-  std::string last_ref_;  // "$(NAME)" and the separator after it
-  std::string last_dir_;
+  // The length of the "$(NAME)" and the separator after it that `entry` starts with; 0 when
+  // it starts with no such reference.
+  static std::size_t RefLength(std::string_view entry) {
+    if (!entry.starts_with("$(")) return 0;
+    const std::size_t close = entry.find(')');
+    if (close == std::string_view::npos || close + 1 >= entry.size()) return 0;
+    const char after = entry[close + 1];
+    return after == '\\' || after == '/' ? close + 2 : 0;
+  }
+
+  const std::vector<DefinedMacro>& macros_;
+  std::unordered_map<std::string_view, std::size_t> dirs_;  // the place of each in macros_
+  std::string last_ref_;                                    // "$(NAME)" and the separator after it
+  std::string_view last_dir_;
 };
 
 // The last separator of a path, either kind; npos when it has none.
@@ -209,15 +217,15 @@ MakeFileReading ReadMakeFileAnswers(const std::vector<std::string_view>& lines,
   }
 
   // Directory macros: "NAME = dir " up to the project line.
-  MacroNames names;
+  MacroNames names(answers.macros);
   for (; at < lines.size() && !Starts(lines[at], "PROJECT = "); ++at) {
     const std::string_view line = lines[at];
     const std::size_t equals = line.find(" = ");
     if (equals == std::string_view::npos || !line.ends_with(' ')) break;
-    DefinedMacro macro{std::string(line.substr(0, equals)),
-                       std::string(line.substr(equals + 3, line.size() - equals - 4)) + sep};
-    names.Define(macro.name, macro.dir);
-    answers.macros.push_back(std::move(macro));
+    answers.macros.push_back(
+        {std::string(line.substr(0, equals)),
+         std::string(line.substr(equals + 3, line.size() - equals - 4)).append(sep)});
+    names.DefineLast(line.substr(0, equals));
   }
   std::string project;
   if (at < lines.size() && Starts(lines[at], "PROJECT = ")) project = lines[at++].substr(10);

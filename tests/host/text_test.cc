@@ -90,6 +90,26 @@ TEST(TextTest, SortOrdersTextsThatShareLongBeginnings) {
   EXPECT_EQ(list.Items(), expected);
 }
 
+// Lists that are a few sorted runs one after the other are merged, lists of more runs sorted:
+// either way the order is the byte order.
+TEST(TextTest, SortOrdersListsMadeOfSortedRuns) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"a.prg", "b.prg", "b.prg", "c.prg"},                         // sorted already
+      {"m\\main.prg", "a.prg", "b\\x.prg", "z.prg"},                // one moved to the front
+      {"a.prg", "c.prg", "z.prg", "b.c", "c.c", "\xe9.c", "a.rc"},  // others added at the end
+      {"b", "a", "c", "b", "d", "c", "e", "d", "f", "e", "g", "f", "h", "g"},            // 8 runs
+      {"b", "a", "c", "b", "d", "c", "e", "d", "f", "e", "g", "f", "h", "g", "i", "h"},  // 9 runs
+      {"b", "b", "a", "a"},  // repeats across runs
+  };
+  for (const std::vector<std::string>& texts : cases) {
+    std::vector<std::string> expected = texts;
+    std::sort(expected.begin(), expected.end());
+    const List<std::string> list(texts);
+    Sort(list);
+    EXPECT_EQ(list.Items(), expected) << texts.front() << " ... " << texts.back();
+  }
+}
+
 TEST(TextTest, ScanByValueFindsTheFirstElementBeginningWithTheValue) {
   const List<std::string> list{"util.prg", "main.prg.bak", "main.prg"};
   EXPECT_EQ(ScanByValue(list, "main.prg"), 2u);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "host/text.h"
@@ -38,7 +37,9 @@ std::string AnyCaseKey(std::string_view path) {
 
 // The items of a list box or combo box by their paths: one open-addressed table of positions
 // over the paths as they are, and one over their keys in any case, made only when a path is
-// not found as it is. A listing of a large tree makes and looks up its table at once.
+// not found as it is. A listing of a large tree makes and looks up its table at once. Paths
+// asked for mostly come in the items' order (a make file's sources directory by directory):
+// the item after the one found last is tried before the table, when no path is listed twice.
 class ItemIndex {
  public:
   ItemIndex(const List<std::string>& items, const SessionPrelude::EntryPathFn& entry_path) {
@@ -51,15 +52,16 @@ class ItemIndex {
       paths_.push_back(path);
       scratch.clear();
     }
-    exact_ = Table(paths_);
+    exact_ = Table(paths_, &unique_);
   }
   /// The 1-based position of the item named `path`; 0 when none is.
   std::size_t Find(std::string_view path) {
-    if (const std::size_t pos = Look(exact_, paths_, path)) return pos;
+    if (unique_ && last_ < paths_.size() && paths_[last_] == path) return ++last_;
+    if (const std::size_t pos = Look(exact_, paths_, path)) return last_ = pos;
     if (any_case_.empty() && !paths_.empty()) {
       for (std::string_view item : paths_) keys_.push_back(AnyCaseKey(item));
       key_views_.assign(keys_.begin(), keys_.end());
-      any_case_ = Table(key_views_);
+      any_case_ = Table(key_views_, nullptr);
     }
     return Look(any_case_, key_views_, AnyCaseKey(path));
   }
@@ -67,15 +69,22 @@ class ItemIndex {
  private:
   static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
   // A table of 1-based positions into keys, at most half full; the first of equal keys wins.
-  static std::vector<std::uint32_t> Table(const std::vector<std::string_view>& keys) {
+  // `unique`, when given, tells whether no key comes twice.
+  static std::vector<std::uint32_t> Table(const std::vector<std::string_view>& keys, bool* unique) {
     std::size_t size = 16;
     while (size < keys.size() * 2) size *= 2;
     std::vector<std::uint32_t> slots(size, 0);
+    bool repeats = false;
     for (std::size_t i = 0; i < keys.size(); ++i) {
       std::size_t at = Hash(keys[i]) & (size - 1);
       while (slots[at] != 0 && keys[slots[at] - 1] != keys[i]) at = (at + 1) & (size - 1);
-      if (slots[at] == 0) slots[at] = static_cast<std::uint32_t>(i + 1);
+      if (slots[at] == 0) {
+        slots[at] = static_cast<std::uint32_t>(i + 1);
+      } else {
+        repeats = true;
+      }
     }
+    if (unique != nullptr) *unique = !repeats;
     return slots;
   }
   static std::size_t Look(const std::vector<std::uint32_t>& slots,
@@ -90,6 +99,8 @@ class ItemIndex {
   std::vector<std::string_view> paths_;  // into the items, or into kept_
   std::deque<std::string> kept_;
   std::vector<std::uint32_t> exact_;
+  bool unique_ = false;   // no path comes twice
+  std::size_t last_ = 0;  // the position found last as it is, 0 before any
   std::deque<std::string> keys_;
   std::vector<std::string_view> key_views_;
   std::vector<std::uint32_t> any_case_;
@@ -135,7 +146,7 @@ std::size_t SessionPrelude::SelectInOrder(Page& page, EventFeed& feed,
   ItemIndex index(control->items, entry_path_);
   std::vector<std::size_t> positions;
   std::vector<std::string> missing;
-  std::unordered_set<std::size_t> taken;
+  std::vector<bool> taken(control->items.Len() + 1, false);  // per position
   for (; at < actions.size() && actions[at].verb == ScriptVerb::kSelect && IdOf(actions[at]) == box;
        ++at) {
     const std::size_t line_from = positions.size();
@@ -144,7 +155,8 @@ std::size_t SessionPrelude::SelectInOrder(Page& page, EventFeed& feed,
       const std::size_t pos = index.Find(path);
       if (pos == 0) {
         missing.push_back(path);
-      } else if (taken.insert(pos).second) {
+      } else if (!taken[pos]) {
+        taken[pos] = true;
         positions.push_back(pos);
       }
     }
