@@ -76,7 +76,7 @@ void WriteDirMacros(TQuillet& project, MakeFileKind kind) {
 }
 
 DirIndex OpenMakeFile(TQuillet& project, MakeFileKind kind) {
-  project.nLinkHandle = CurrentHost().CreateFile(project.cMakefile);
+  project.nLinkHandle = CreateMakeFile(project.cMakefile);
   project.WriteMakeFileHeader();
   return DefineDirMacros(project, kind);
 }

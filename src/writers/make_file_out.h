@@ -2,6 +2,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "host/host.h"
@@ -23,9 +25,13 @@ using HandEditTest = bool (*)(std::string_view make_file_on_disk);
 /// reader sets it once at start-up. Without a test no copy is kept.
 void SetHandEditTest(HandEditTest test);
 
-/// Closes the make file open in nLinkHandle, leaves nLinkHandle empty and reports whether
-/// the file was written. A make file on disk that the hand-edit test finds edited, and that
-/// the new one replaces, is kept as NAME.bak.
+/// Creates the make file `name` on the current host. A make file on disk that the new one
+/// replaces with other bytes, and that the hand-edit test finds edited, is kept as NAME.bak
+/// when the new one is closed.
+std::unique_ptr<OutFile> CreateMakeFile(const std::string& name);
+
+/// Closes the make file open in nLinkHandle (made by CreateMakeFile), leaves nLinkHandle empty
+/// and reports whether the file was written.
 FileResult CloseMakeFile(TQuillet& project);
 
 }  // namespace quillet

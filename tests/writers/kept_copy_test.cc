@@ -1,6 +1,6 @@
 // A make file that the hand-edit test finds edited is kept as NAME.bak when a new one replaces
 // it, also when the run's files wait for a commit of the whole run; one it finds as written,
-// or one with the same bytes, is not.
+// or one with the same bytes, is not, and the test reads only a file of other bytes.
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -61,6 +61,35 @@ TEST_F(KeptCopyTest, AFileAsWrittenOrWithTheSameBytesIsNotKept) {
   const FileResult same = project_.WriteLibMakeFile();
   EXPECT_TRUE(same.ok && same.unchanged && same.backup.empty());
   EXPECT_EQ(host_.FileContent("lib.bc.bak"), std::nullopt);
+}
+
+int g_asked = 0;
+
+bool CountsAndHoldsMyLine(std::string_view on_disk) {
+  ++g_asked;
+  return HoldsMyLine(on_disk);
+}
+
+// A file of the new bytes is left as it is, so the test, which reads a whole make file back, is
+// not asked; a file shorter or longer by a byte, or with its last byte changed, is one of
+// other bytes.
+TEST_F(KeptCopyTest, TheTestIsAskedOnlyOfAFileOfOtherBytes) {
+  const std::string written = Written();
+  SetHandEditTest(CountsAndHoldsMyLine);
+  g_asked = 0;
+  OnDisk(written);
+  EXPECT_TRUE(project_.WriteLibMakeFile().unchanged);
+  EXPECT_EQ(g_asked, 0);
+  std::string last_changed = written;
+  last_changed.back() = 'x';
+  for (const std::string& other :
+       {written.substr(0, written.size() - 1), written + "\n", last_changed}) {
+    OnDisk(other);
+    const FileResult result = project_.WriteLibMakeFile();
+    EXPECT_TRUE(result.ok && !result.unchanged && result.backup.empty());
+    EXPECT_EQ(host_.FileContent("lib.bc"), written);
+  }
+  EXPECT_EQ(g_asked, 3);
 }
 
 TEST_F(KeptCopyTest, AHeldFileKeepsTheCopyWhenTheRunCommits) {
