@@ -86,6 +86,10 @@ FileBytes PosixReadWholeFile(const std::string& name) {
   }
   file.mtime_seconds = st.st_mtim.tv_sec;
   file.mtime_nanoseconds = st.st_mtim.tv_nsec;
+  // Room for the whole file at once: growing by chunks could hold up to twice its size.
+  if (file.status == FileBytes::Status::kRead) {
+    file.bytes.reserve(static_cast<std::size_t>(st.st_size));
+  }
   char chunk[64 * 1024];
   while (file.status == FileBytes::Status::kRead) {
     const ssize_t got = ReadFull(fd, chunk, sizeof chunk);

@@ -96,6 +96,11 @@ FileBytes Win32ReadWholeFile(const std::wstring& name) {
     file.mtime_seconds = static_cast<long long>(since / 10000000ULL);
     file.mtime_nanoseconds = static_cast<long>(since % 10000000ULL) * 100;
   }
+  // Room for the whole file at once: growing by chunks could hold up to twice its size.
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(handle, &size) && size.QuadPart > 0) {
+    file.bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+  }
   char chunk[64 * 1024];
   for (;;) {
     DWORD got = 0;
