@@ -112,7 +112,9 @@ TEST_F(Win32OutFileTest, ADeviceIsNotRead) {
   for (const char* name : {"NUL", "nul.bc", "CON"}) {
     const FileBytes read = host.ReadWholeFile(tmp.path() + "\\" + name);
     EXPECT_EQ(read.status, FileBytes::Status::kUnreadable) << name;
-    if (std::string(name) != "CON") EXPECT_EQ(read.reason, "not a regular file") << name;
+    if (std::string(name) != "CON") {
+      EXPECT_EQ(read.reason, "not a regular file") << name;
+    }
   }
 }
 
