@@ -66,11 +66,12 @@ void PutFile(std::string& out, const std::string& path, const struct stat& st) {
   out += '\n';
 }
 
-// Lists the directory open as `fd`, whose path is `path` ("" or ending with "/"), then each
-// of its sub-directories; closes fd.
-void Walk(int fd, std::string& path, std::string& out) {
+// Reads the directory open as `fd` with getdents64 and hands each name to `on_dir` or, for a
+// matching file, to `on_file` with its stat; a name's kind comes from the directory (d_type),
+// looked up only where the directory does not tell it or it is a link.
+template <typename OnDir, typename OnFile>
+void ReadEntries(int fd, OnDir on_dir, OnFile on_file) {
   alignas(dirent64) char buffer[32 * 1024];
-  std::string subs;  // the sub-directories' names, each ended by a NUL
   for (ssize_t got; (got = getdents64(fd, buffer, sizeof buffer)) > 0;) {
     for (ssize_t at = 0; at < got;) {
       const auto* item = reinterpret_cast<const dirent64*>(buffer + at);
@@ -84,14 +85,25 @@ void Walk(int fd, std::string& path, std::string& out) {
         type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
       }
       if (type == DT_DIR) {
-        subs.append(name).push_back('\0');
+        on_dir(item->d_name);
       } else if (type == DT_REG && IsSource(name) && fstatat(fd, item->d_name, &st, 0) == 0) {
-        const std::size_t keep = path.size();
-        PutFile(out, path.append(name), st);
-        path.resize(keep);
+        on_file(name, st);
       }
     }
   }
+}
+
+// Lists the directory open as `fd`, whose path is `path` ("" or ending with "/"), then each
+// of its sub-directories; closes fd.
+void Walk(int fd, std::string& path, std::string& out) {
+  std::string subs;  // the sub-directories' names, each ended by a NUL
+  ReadEntries(
+      fd, [&](const char* name) { subs.append(name).push_back('\0'); },
+      [&](std::string_view name, const struct stat& st) {
+        const std::size_t keep = path.size();
+        PutFile(out, path.append(name), st);
+        path.resize(keep);
+      });
   for (std::size_t at = 0; at < subs.size(); at = subs.find('\0', at) + 1) {
     const char* name = subs.c_str() + at;
     const int sub = openat(fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -144,29 +156,17 @@ class OpenDirs {
 // Lists the directory open as `fd` (its path `path`), opens each of its sub-directories from
 // it and hands them on; closes fd.
 void ReadOne(int fd, const std::string& path, std::string& out, OpenDirs& open_dirs) {
-  alignas(dirent64) char buffer[32 * 1024];
   std::string file_path;
-  for (ssize_t got; (got = getdents64(fd, buffer, sizeof buffer)) > 0;) {
-    for (ssize_t at = 0; at < got;) {
-      const auto* item = reinterpret_cast<const dirent64*>(buffer + at);
-      at += item->d_reclen;
-      const std::string_view name(item->d_name);
-      if (name[0] == '.') continue;
-      unsigned char type = item->d_type;
-      struct stat st {};
-      if (type == DT_UNKNOWN || type == DT_LNK) {
-        if (fstatat(fd, item->d_name, &st, 0) != 0) continue;
-        type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
-      }
-      if (type == DT_DIR) {
-        const int sub = openat(fd, item->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (sub >= 0) open_dirs.Put({sub, path + std::string(name) + "/"});
-      } else if (type == DT_REG && IsSource(name) && fstatat(fd, item->d_name, &st, 0) == 0) {
+  ReadEntries(
+      fd,
+      [&](const char* name) {
+        const int sub = openat(fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (sub >= 0) open_dirs.Put({sub, path + name + "/"});
+      },
+      [&](std::string_view name, const struct stat& st) {
         file_path.assign(path).append(name);
         PutFile(out, file_path, st);
-      }
-    }
-  }
+      });
   close(fd);
 }
 
