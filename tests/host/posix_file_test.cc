@@ -24,14 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-// Every name in dir, hidden ones included, to see what a write left behind.
-Names AllNames(const std::string& dir) {
-  Names names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Bytes of a make file well beyond the write buffer, in lines of mixed length.
 std::string BigText() {
   std::string text;

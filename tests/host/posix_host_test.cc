@@ -26,14 +26,6 @@ Names NamesOf(const std::vector<DirEntry>& entries) {
   return names;
 }
 
-// Every name in dir, hidden ones included, to see what a write left behind.
-Names AllNames(const std::string& dir) {
-  Names names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class PosixHostTest : public ::testing::Test {
  protected:
   TempDir tmp;

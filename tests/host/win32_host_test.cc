@@ -28,16 +28,6 @@ Names NamesOf(const std::vector<DirEntry>& entries) {
   return names;
 }
 
-// Every name in dir, to see what a write left behind.
-Names AllNames(const std::string& dir) {
-  Names names;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 void SetAttributes(const std::string& path, DWORD attributes) {
   ASSERT_TRUE(SetFileAttributesW(WideFromAnsi(path).c_str(), attributes)) << path;
 }

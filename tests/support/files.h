@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quillet {
 
@@ -14,6 +15,9 @@ std::string Golden(const std::string& name);
 /// own variant tests/golden/win32/<name> where the host changes the file ("\\" separators),
 /// else tests/golden/<name>.
 std::string SystemGolden(const std::string& name);
+/// Every name in directory `dir` (hidden ones included, to see what a write left behind),
+/// sorted.
+std::vector<std::string> AllNames(const std::string& dir);
 /// A path or line as this system's host writes it: "/" becomes "\\" on Windows.
 std::string SystemSeparators(std::string text);
 

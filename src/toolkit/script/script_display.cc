@@ -58,10 +58,7 @@ void ScriptDisplay::Run(Page& page) {
     input.SetSource("while it is built");
     page.RunInit();
     input.SetSource({});
-    if (SessionPrelude* prelude = CurrentPrelude()) {
-      DirectFeed direct;
-      prelude->Apply(page, direct);
-    }
+    if (SessionPrelude* prelude = CurrentPrelude()) prelude->Apply(page, feed_);
     while (!page.Ended()) {
       const ScriptAction action = NextAction("page " + page.Template().key + " is still open");
       input.SetSource("line " + std::to_string(action.line) + ": " + ActionText(action));
