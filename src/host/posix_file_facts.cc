@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstring>
 
+#include "host/posix_file_chunks.h"
+
 namespace quillet {
 namespace {
 
@@ -64,46 +66,8 @@ std::string PosixFileIdentity(const std::string& name) {
 }
 
 FileBytes PosixReadWholeFile(const std::string& name) {
-  FileBytes file;
-  // Without blocking: a FIFO's open would wait for a writer, and only a regular file is read.
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  struct stat st {};
-  if (fd < 0 || fstat(fd, &st) != 0) {
-    const int error = errno;
-    if (fd >= 0) close(fd);
-    file.status = error == ENOENT ? FileBytes::Status::kMissing : FileBytes::Status::kUnreadable;
-    file.reason = std::strerror(error);
-    return file;
-  }
-  file.status = FileBytes::Status::kRead;
-  if (S_ISDIR(st.st_mode)) {
-    file.status = FileBytes::Status::kUnreadable;
-    file.reason = std::strerror(EISDIR);
-  } else if (!S_ISREG(st.st_mode)) {
-    // A device or FIFO may never end or never give its bytes back.
-    file.status = FileBytes::Status::kUnreadable;
-    file.reason = "not a regular file";
-  }
-  file.mtime_seconds = st.st_mtim.tv_sec;
-  file.mtime_nanoseconds = st.st_mtim.tv_nsec;
-  // Room for the whole file at once: growing by chunks could hold up to twice its size.
-  if (file.status == FileBytes::Status::kRead) {
-    file.bytes.reserve(static_cast<std::size_t>(st.st_size));
-  }
-  char chunk[64 * 1024];
-  while (file.status == FileBytes::Status::kRead) {
-    const ssize_t got = ReadFull(fd, chunk, sizeof chunk);
-    if (got < 0) {
-      file.status = FileBytes::Status::kUnreadable;
-      file.reason = std::strerror(errno);
-    } else if (got == 0) {
-      break;
-    } else {
-      file.bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-  }
-  close(fd);
-  return file;
+  PosixFileChunks chunks(name);
+  return ReadAllChunks(chunks);
 }
 
 bool SameBytes(int fd, const std::string& path) {
