@@ -126,6 +126,9 @@ struct FileBytes {
   long mtime_nanoseconds = 0;   // and the part of a second
 };
 
+/// Tells, from the bytes of a file that a commit replaces with other bytes, whether to keep it.
+using ReplacedCopyTest = bool (*)(std::string_view replaced);
+
 /// A file being written. Nothing reaches the target until it is committed: Prepare() puts
 /// every byte into a temporary file beside the target and flushes it, Commit() then puts
 /// that file in place of the target. A file never committed leaves the target untouched
@@ -144,11 +147,19 @@ class OutFile {
   /// Prepare, then Commit: the usual way to finish a file.
   virtual FileResult Close();
   /// Asks that a commit which replaces an existing file of other bytes keeps that file as
-  /// NAME.bak beside it (replacing an older NAME.bak); a failed commit leaves both as they were.
-  virtual void KeepReplacedCopy() { keep_replaced_ = true; }
+  /// NAME.bak beside it (replacing an older NAME.bak) when `worth_keeping`, asked then with the
+  /// bytes of the file replaced, says so; a failed commit leaves both as they were.
+  virtual void KeepReplacedCopy(ReplacedCopyTest worth_keeping) { keep_test_ = worth_keeping; }
 
  protected:
-  bool keep_replaced_ = false;  // KeepReplacedCopy() was asked for
+  /// Whether a commit that replaces the file read as `replaced` keeps it: a copy was asked for
+  /// and its test, given the bytes, says so.
+  bool WorthKeeping(const FileBytes& replaced) const {
+    return keep_test_ != nullptr && replaced.status == FileBytes::Status::kRead &&
+           keep_test_(replaced.bytes);
+  }
+
+  ReplacedCopyTest keep_test_ = nullptr;  // KeepReplacedCopy's test; null when none was asked
 };
 
 class Host {
