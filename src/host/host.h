@@ -92,6 +92,10 @@ class TreeReader {
   /// How many directories ReadAll is best given at once; one for a reader that reads them one
   /// after the other, so that a walk reports its progress after every directory.
   virtual std::size_t BatchSize() const { return 1; }
+  /// Tells the reader that the walk will ask for `rel` later (directories are named in the
+  /// order they will be asked for): a reader may read it meanwhile on another thread. This
+  /// version does nothing.
+  virtual void ReadAhead(const std::string& rel) { (void)rel; }
   /// Makes the reads ask `stop` (which outlives them) whether to end early; a reader that never
   /// asks leaves the stop to the walk, between its reads.
   virtual void SetStop(WalkStop* stop) { (void)stop; }

@@ -90,7 +90,8 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   // make the walk endless.
   IdentitySet entered;
   // The directories known and not yet read are asked for together, a batch at a time (the
-  // reader may read a batch on several threads), and taken in list order as one by one.
+  // reader may read a batch on several threads), and taken in list order as one by one. Each
+  // is named to the reader as it joins the list, so that a reader may read it ahead.
   const std::size_t batch_size = std::max<std::size_t>(1, reader->BatchSize());
   std::vector<const std::string*> batch;
   std::vector<WalkRead> reads;
@@ -127,6 +128,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
         std::string rel;
         rel.reserve(dirs[i].rel.size() + sub.name.size() + sep.size());
         rel.append(dirs[i].rel).append(sub.name).append(sep);
+        reader->ReadAhead(rel);
         dirs.push_back({std::move(rel), i, {}, {}});
       }
     }
