@@ -76,7 +76,9 @@ class WalkStop {
 ///
 /// Read gives, for the directory named: its sub-directories and files as ListForWalk gives them,
 /// except that a sub-directory's entry need only carry its name (its attributes and identity
-/// come from its own read), and the directory's own attributes and identity. A directory that
+/// come from its own read), and the directory's own attributes and identity; a directory whose
+/// entry in its parent's read carried its identity may give none of its own (the walk takes the
+/// entry's then), and "D" alone as its attributes. A directory that
 /// cannot be read gives no entries, but still its attributes and identity when the host can
 /// tell them, and in `unread` why it could not be read. A name the walk must not take (a link
 /// that leads out of the start directory) comes in `left_out` with the reason.

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "host/posix_long_path.h"
+#include "host/posix_mounts.h"
 #include "host/worker_pool.h"
 
 namespace quillet {
@@ -80,6 +81,7 @@ PosixTreeReader::PosixTreeReader(const std::string& base, std::string dir_patter
   if (base_fd_ >= 0 && fstat(base_fd_, &st) == 0) {
     base_dev_ = st.st_dev;
     base_ino_ = st.st_ino;
+    ids_told_ = NothingMountedBelow(base);
   }
   rooms_.resize(threads_);
   spent_.resize(threads_);
@@ -228,7 +230,10 @@ void PosixTreeReader::Serve(unsigned thread) {
 
 WalkDirReader& PosixTreeReader::RoomOf(unsigned thread) {
   std::unique_ptr<WalkDirReader>& room = rooms_[thread];
-  if (!room) room = std::make_unique<WalkDirReader>(dir_pattern_, file_patterns_, false);
+  if (!room) {
+    room = std::make_unique<WalkDirReader>(dir_pattern_, file_patterns_, false,
+                                           ids_told_ ? std::optional(base_dev_) : std::nullopt);
+  }
   return *room;
 }
 
@@ -329,7 +334,10 @@ WalkRead PosixTreeReader::ReadWith(unsigned thread, const std::string& rel) {
     read.unread = UnreadReason(error);
     return read;
   }
-  if (fstat(fd, &st) == 0) {
+  if (ids_told_ && !rel.empty()) {
+    // Opened as a directory, it is one; its identity came with its parent's read.
+    read.attributes = "D";
+  } else if (fstat(fd, &st) == 0) {
     read.attributes = AttributesOf(st);
     read.id = IdentityOf(st);
   }

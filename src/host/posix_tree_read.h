@@ -47,8 +47,11 @@ class PosixTreeReader : public TreeReader {
   PosixTreeReader& operator=(const PosixTreeReader&) = delete;
 
   /// One open, one fstat (the directory's attributes and identity) and the names of `rel`;
-  /// a sub-directory that the directory calls one is not looked up. A read ahead of `rel` is
-  /// taken (waited for while it is under way); else `rel` is read now, on the calling thread.
+  /// a sub-directory that the directory calls one is not looked up. Where no file system is
+  /// mounted below the start directory, a sub-directory's entry carries its identity from the
+  /// directory's listing, and its own read gives "D" and no identity, without the fstat. A read
+  /// ahead of `rel` is taken (waited for while it is under way); else `rel` is read now, on the
+  /// calling thread.
   WalkRead Read(const std::string& rel) override;
   /// Queues `rel` for the reader's threads; with one thread, `rel` waits for its Read.
   void ReadAhead(const std::string& rel) override;
@@ -103,6 +106,7 @@ class PosixTreeReader : public TreeReader {
   int base_fd_;
   dev_t base_dev_ = 0;
   ino_t base_ino_ = 0;
+  bool ids_told_ = false;  // sub-directories' identities come from their parents' listings
   std::string dir_pattern_;
   std::vector<std::string> file_patterns_;
   std::size_t most_held_;

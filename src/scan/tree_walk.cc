@@ -82,6 +82,8 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   ListenerStop stop;
   reader->SetStop(&stop);
   std::vector<WalkedDir> dirs{{"", 0, {}, {}}};
+  // The identity of each directory of the list as its parent's read told it, if it did.
+  std::vector<std::string> told_ids{""};
   WalkProgress progress;
   // Whether each directory of the list is walked: a sub-directory's attributes and identity
   // are known only once it is read, so one that is not entered leaves the list afterwards.
@@ -106,7 +108,8 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
       WalkRead& read = reads[k];
       // The base is always walked; its identity still keeps links back to it out.
       const bool enters = i == 0 || EntersAttributes(read.attributes);
-      const bool fresh = enters && (read.id.empty() || entered.Insert(read.id));
+      const std::string& id = read.id.empty() ? told_ids[i] : read.id;
+      const bool fresh = enters && (id.empty() || entered.Insert(id));
       walked.push_back(i == 0 || fresh);
       if (!walked.back()) continue;
       dirs[i].files = std::move(read.files);
@@ -130,6 +133,7 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
         rel.append(dirs[i].rel).append(sub.name).append(sep);
         reader->ReadAhead(rel);
         dirs.push_back({std::move(rel), i, {}, {}});
+        told_ids.push_back(sub.id);
       }
     }
   }

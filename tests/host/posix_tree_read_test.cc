@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -76,7 +77,16 @@ TEST(PosixTreeReaderTest, ReadsAheadOnThreadsReadAsOneThreadReadsEachDirectory) 
   }
   EXPECT_EQ(reads[1].dirs.size(), 1u);   // d0: sub0
   EXPECT_EQ(reads[7].files.size(), 6u);  // d6: six sources
-  EXPECT_FALSE(reads[rels.size() - 3].id.empty());
+  // The link back is known by the start directory's identity, which d1's read tells.
+  const WalkRead start = alone.Read("");
+  const WalkRead d1 = alone.Read("d1/");
+  const auto back = std::find_if(d1.dirs.begin(), d1.dirs.end(),
+                                 [](const DirEntry& sub) { return sub.name == "back"; });
+  ASSERT_NE(back, d1.dirs.end());
+  EXPECT_EQ(back->id, start.id);
+  // A sub-directory's identity from its parent's listing is the one the system gives it.
+  ASSERT_EQ(reads[1].dirs.size(), 1u);
+  EXPECT_EQ(reads[1].dirs[0].id, ReadIdentity(tree.path() + "/d0/sub0"));
   EXPECT_TRUE(reads[rels.size() - 2].id.empty());
 }
 
