@@ -241,6 +241,8 @@ int PosixTreeReader::OpenDir(const std::string& rel, std::string& name) {
   if (rel.empty()) return openat(base_fd_, ".", kDirFlags);
   const std::size_t cut = rel.rfind('/', rel.size() - 2);
   const std::size_t name_at = cut == std::string::npos ? 0 : cut + 1;
+  // A parent shallower than the held ones is never held.
+  if (name_at < kHeldFrom || most_held_ == 0) return OpenDirAt(base_fd_, rel);
   const std::size_t key = std::hash<std::string_view>{}(std::string_view(rel.data(), name_at));
   int parent_fd = -1;
   {
