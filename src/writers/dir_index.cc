@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "host/prefetch.h"
 #include "host/text.h"
 
 namespace quillet {
@@ -33,8 +34,10 @@ DirIndex::DirIndex(const List<DirMacro>& macros, const std::array<List<std::stri
     // directory of the one before takes that directory without a lookup.
     std::string_view last_dir;
     std::uint32_t last = kNone;
-    for (std::size_t i = 0; i < index.entries.Len(); ++i) {
-      const std::string_view dir = DirPartView(index.entries[i]);
+    const std::vector<std::string>& entries = index.entries.Items();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      PrefetchEndAhead(entries, i);  // the directory part is found from the end
+      const std::string_view dir = DirPartView(entries[i]);
       if (last == kNone || dir != last_dir) {
         Place& place = places_[PlaceOf(dir)];
         if (place.first[l] == kNone) {
@@ -82,7 +85,10 @@ void DirIndex::Apply() {
   for (std::size_t l = 0; l < kLists; ++l) {
     if (applied_[l]) continue;
     const ListIndex& index = lists_[l];
-    for (std::size_t i = 0; i < index.dir_of.size(); ++i) Rewrite(index, i);
+    for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
+      PrefetchAhead(index.entries.Items(), i);
+      Rewrite(index, i);
+    }
     applied_[l] = true;
   }
 }

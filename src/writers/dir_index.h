@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/list.h"
+#include "host/prefetch.h"
 #include "project/tquillet.h"
 
 namespace quillet {
@@ -45,6 +46,7 @@ class DirIndex {
   void ApplyEach(std::size_t list, Visit visit) {
     const ListIndex& index = lists_[list];
     for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
+      PrefetchAhead(index.entries.Items(), i);
       Rewrite(index, i);
       visit(index.entries[i]);
     }
