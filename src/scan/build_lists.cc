@@ -10,6 +10,13 @@
 namespace quillet {
 namespace {
 
+// The room to give a text of `length` bytes: all that the heap block holding it has, as the
+// allocators give blocks of 16 bytes and more (8 of them kept), so that a directory macro that
+// the writer puts in place of the object directory ($(OBJ) for obj) needs no new block.
+constexpr std::size_t RoomInBlock(std::size_t length) {
+  return ((length + 1 + 8 + 15) / 16) * 16 - 8 - 1;
+}
+
 // The object files of the sources: the object directory, each source's name, "." and the
 // object extension that `object_ext` gives for the source's extension. With `copies`, the
 // sources are copied into it in the same pass, so that each source is read once for both. The
@@ -52,7 +59,7 @@ List<std::string> ObjectsOf(const List<std::string>& sources, const std::string&
     std::size_t from = 0;
     for (const std::size_t to : tail_ends) {
       std::string object;
-      object.reserve(obj.size() + (to - from));
+      object.reserve(RoomInBlock(obj.size() + (to - from)));
       object.append(obj).append(tails, from, to - from);
       made.push_back(std::move(object));
       from = to;
