@@ -19,7 +19,8 @@ namespace quillet {
 /// of searching the lists for it. Replacing a directory only records the new text; ApplyEach()
 /// or Apply() then rewrites the entries in one pass per list in list order, so each entry is
 /// read once and written once, both times from front to back; ApplyEach() lets the writer of a
-/// list read each entry in the same pass.
+/// list read each entry in the same pass. Long lists are read and rewritten in parts, on the
+/// threads there are.
 class DirIndex {
  public:
   static constexpr std::size_t kLists = 4;
@@ -44,14 +45,24 @@ class DirIndex {
   /// after it was rewritten, so that a writer reads each entry while it is at hand.
   template <class Visit>
   void ApplyEach(std::size_t list, Visit visit) {
+    ApplyRange(list, 0, lists_[list].dir_of.size(), visit);
+    MarkApplied(list);
+  }
+
+  /// As ApplyEach for entries [begin, end) of lists[list] (a Pending one): disjoint ranges of a
+  /// list may be rewritten at once, on several threads; MarkApplied once all are.
+  template <class Visit>
+  void ApplyRange(std::size_t list, std::size_t begin, std::size_t end, Visit visit) const {
     const ListIndex& index = lists_[list];
-    for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
+    for (std::size_t i = begin; i < end; ++i) {
       PrefetchAhead(index.entries.Items(), i);
       Rewrite(index, i);
       visit(index.entries[i]);
     }
-    applied_[list] = true;
   }
+
+  /// Records that every entry of lists[list] was rewritten by ApplyRange.
+  void MarkApplied(std::size_t list) { applied_[list] = true; }
 
  private:
   static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -81,6 +92,23 @@ class DirIndex {
     std::vector<Dir> dirs;
   };
 
+  // Entries [begin, end) of one list: a part of a pass shared over the threads.
+  struct Part {
+    std::size_t list, begin, end;
+  };
+  // A list this long or longer is indexed and rewritten in parts of at least this many entries.
+  static constexpr std::size_t kSmallestPart = 4096;
+
+  // Adds the parts of a pass over the `count` entries of lists_[list].
+  static void AddParts(std::size_t list, std::size_t count, std::vector<Part>& parts);
+  // For entries [begin, end) of the list: the place of each one's directory part among those
+  // made so far (kNone when it has none) into dir_of, that part's length into lengths. Makes
+  // no place, so that parts of the lists can be read at once.
+  void FindPlaces(ListIndex& index, std::size_t begin, std::size_t end,
+                  std::vector<std::uint32_t>& lengths) const;
+  // Turns the places FindPlaces found for lists_[list] into its directories, in list order,
+  // making the places that were missing.
+  void TakeDirs(std::size_t list, const std::vector<std::uint32_t>& lengths);
   // Writes the recorded directory of entry i into it.
   void Rewrite(const ListIndex& index, std::size_t i) const {
     const Dir& dir = index.dirs[index.dir_of[i]];
