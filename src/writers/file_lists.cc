@@ -14,8 +14,8 @@ namespace {
 
 // Entries per line of a section.
 constexpr std::size_t kPerLine = 10;
-// A section is built in parts on several threads when each part has at least this many entries.
-constexpr std::size_t kSmallestPart = 4000;
+// A long section is built in parts of this many entries on several threads.
+constexpr std::size_t kPartEntries = 4000;
 
 // The lines of one section being built, entry after entry.
 struct SectionText {
@@ -52,32 +52,36 @@ void WriteInLines(OutFile* file, const SectionText& lines, const List<std::strin
   }
 }
 
-// As WriteInLines, with the section cut in parts (whole lines), one per thread, each built
-// into a text of its own at once, then written in order.
+// As WriteInLines, with the section cut in parts of kPartEntries entries, built on several
+// threads a round of parts at a time, each part into a text of its own that the next round
+// reuses, and written in order.
 void WriteInParts(OutFile* file, const SectionText& lines, const List<std::string>& entries,
                   std::size_t list, DirIndex* index, std::string& text) {
-  const std::size_t count = PartsFor(lines.len, kSmallestPart);
-  std::vector<std::string> parts(count);
+  const std::size_t threads = ParallelThreads();
+  std::vector<std::string> parts(threads);
   parts[0] = std::move(text);  // the head leads the first part
-  ParallelFor(count, [&](std::size_t p) {
-    const std::size_t begin = lines.len * p / count;
-    const std::size_t end = lines.len * (p + 1) / count;
-    std::string& part = parts[p];
-    // Room for the part as its entries stand: what the directory macros take off makes room
-    // for the line ends.
-    std::size_t room = part.size() + std::string_view(lines.section.tail).size();
-    for (std::size_t i = begin; i < end; ++i) room += 1 + entries[i].size();
-    part.reserve(room);
-    std::size_t counted = begin;
-    const auto append = [&](const std::string& entry) { lines.Append(part, ++counted, entry); };
-    if (list != DirIndex::kLists) {
-      index->ApplyRange(list, begin, end, append);
-    } else {
-      for (std::size_t i = begin; i < end; ++i) append(entries[i]);
-    }
-  });
+  for (std::size_t round = 0; round * threads * kPartEntries < lines.len; ++round) {
+    ParallelFor(threads, [&](std::size_t p) {
+      const std::size_t begin = std::min(lines.len, (round * threads + p) * kPartEntries);
+      const std::size_t end = std::min(lines.len, begin + kPartEntries);
+      std::string& part = parts[p];
+      if (round > 0 || p > 0) part.clear();
+      // Room for the part as its entries stand: what the directory macros take off makes room
+      // for the line ends.
+      std::size_t room = part.size() + std::string_view(lines.section.tail).size();
+      for (std::size_t i = begin; i < end; ++i) room += 1 + entries[i].size();
+      part.reserve(room);
+      std::size_t counted = begin;
+      const auto append = [&](const std::string& entry) { lines.Append(part, ++counted, entry); };
+      if (list != DirIndex::kLists) {
+        index->ApplyRange(list, begin, end, append);
+      } else {
+        for (std::size_t i = begin; i < end; ++i) append(entries[i]);
+      }
+    });
+    for (const std::string& part : parts) Put(file, part);
+  }
   if (list != DirIndex::kLists) index->MarkApplied(list);
-  for (const std::string& part : parts) Put(file, part);
   text.clear();
 }
 
@@ -96,7 +100,7 @@ void WriteFileList(TQuillet& project, const FileListSection& section, DirIndex* 
   }
   const std::string newline = CurrentHost().Newline();
   const SectionText lines{section, entries.Len(), newline};
-  if (PartsFor(lines.len, kSmallestPart) > 1) {
+  if (PartsFor(lines.len, kPartEntries) > 1) {
     WriteInParts(file, lines, entries, list, index, text);
   } else {
     WriteInLines(file, lines, entries, list, index, text);
