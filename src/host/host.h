@@ -76,7 +76,9 @@ class WalkStop {
 ///
 /// Read gives, for the directory named: its sub-directories and files as ListForWalk gives them,
 /// except that a sub-directory's entry need only carry its name (its attributes and identity
-/// come from its own read), and the directory's own attributes and identity. A directory that
+/// come from its own read), and the directory's own attributes and identity; a directory whose
+/// entry in its parent's read carried its identity may give none of its own (the walk takes the
+/// entry's then), and "D" alone as its attributes. A directory that
 /// cannot be read gives no entries, but still its attributes and identity when the host can
 /// tell them, and in `unread` why it could not be read. A name the walk must not take (a link
 /// that leads out of the start directory) comes in `left_out` with the reason.
@@ -92,6 +94,10 @@ class TreeReader {
   /// How many directories ReadAll is best given at once; one for a reader that reads them one
   /// after the other, so that a walk reports its progress after every directory.
   virtual std::size_t BatchSize() const { return 1; }
+  /// Tells the reader that the walk will ask for `rel` later (directories are named in the
+  /// order they will be asked for): a reader may read it meanwhile on another thread. This
+  /// version does nothing.
+  virtual void ReadAhead(const std::string& rel) { (void)rel; }
   /// Makes the reads ask `stop` (which outlives them) whether to end early; a reader that never
   /// asks leaves the stop to the walk, between its reads.
   virtual void SetStop(WalkStop* stop) { (void)stop; }

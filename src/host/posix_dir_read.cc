@@ -25,8 +25,8 @@ namespace quillet {
 
 namespace {
 
-// Calls fn(name, kind) for every name of the open directory `dir_fd`, in the directory's order;
-// stops early once `stopped` (when given) tells so, asked after every buffer of names.
+// Calls fn(name, kind, inode) for every name of the open directory `dir_fd`, in the directory's
+// order; stops early once `stopped` (when given) tells so, asked after every buffer of names.
 template <class Fn>
 void ForEachName(int dir_fd, Fn&& fn, const std::function<bool()>& stopped = {}) {
   alignas(dirent64) char buffer[32 * 1024];
@@ -36,7 +36,7 @@ void ForEachName(int dir_fd, Fn&& fn, const std::function<bool()>& stopped = {})
     if (got <= 0) return;
     for (ssize_t at = 0; at < got;) {
       const auto* item = reinterpret_cast<const dirent64*>(buffer + at);
-      fn(std::string_view(item->d_name), item->d_type);
+      fn(std::string_view(item->d_name), item->d_type, item->d_ino);
       at += item->d_reclen;
     }
   }
@@ -80,6 +80,7 @@ struct Candidate {
   bool dir_wanted = false;  // a walk's read: the directory pattern wants it
   std::uint32_t files = 0;  // how many file patterns want it
   std::size_t bits = 0;     // its index in the read's wanted bits
+  ino64_t inode = 0;        // as the directory tells it
 };
 
 char UpperAscii(char c) {
@@ -154,7 +155,7 @@ std::vector<DirEntry> ReadEntriesAt(int dir_fd, const std::vector<std::string>& 
   const bool dots_wanted = directories && !AtRoot(dir_fd);
   WantedBits wanted(patterns.size());
   std::vector<Candidate> candidates;
-  ForEachName(dir_fd, [&](std::string_view name, unsigned char type) {
+  ForEachName(dir_fd, [&](std::string_view name, unsigned char type, ino64_t) {
     const int rank = name == "." ? 0 : name == ".." ? 1 : 2;
     if (rank < 2 ? !dots_wanted : name[0] == '.') return;
     if (type == DT_DIR && !directories) return;
@@ -179,12 +180,16 @@ std::vector<DirEntry> ReadEntriesAt(int dir_fd, const std::vector<std::string>& 
 
 }  // namespace
 
-std::string IdentityOf(const struct stat& st) {
+std::string IdentityOf(dev_t device, std::uint64_t inode) {
   char text[48];
-  char* end = std::to_chars(text, text + 20, static_cast<std::uint64_t>(st.st_dev)).ptr;
+  char* end = std::to_chars(text, text + 20, static_cast<std::uint64_t>(device)).ptr;
   *end++ = ':';
-  end = std::to_chars(end, end + 20, static_cast<std::uint64_t>(st.st_ino)).ptr;
+  end = std::to_chars(end, end + 20, inode).ptr;
   return std::string(text, end);
+}
+
+std::string IdentityOf(const struct stat& st) {
+  return IdentityOf(st.st_dev, static_cast<std::uint64_t>(st.st_ino));
 }
 
 std::string AttributesOf(const struct stat& st) {
@@ -211,10 +216,11 @@ struct WalkDirReader::Room {
 };
 
 WalkDirReader::WalkDirReader(std::string dir_pattern, std::vector<std::string> file_patterns,
-                             bool look_up_dirs)
+                             bool look_up_dirs, std::optional<dev_t> dir_device)
     : dir_pattern_(std::move(dir_pattern)),
       file_patterns_(std::move(file_patterns)),
       look_up_dirs_(look_up_dirs),
+      dir_device_(dir_device),
       room_(std::make_unique<Room>(file_patterns_.size())) {}
 
 WalkDirReader::~WalkDirReader() = default;
@@ -227,7 +233,7 @@ WalkRead WalkDirReader::Read(int dir_fd, const std::function<bool()>& stopped) {
   candidates.clear();
   ForEachName(
       dir_fd,
-      [&](std::string_view name, unsigned char type) {
+      [&](std::string_view name, unsigned char type, ino64_t inode) {
         if (name[0] == '.') return;  // hidden, and "." and ".." are never walked into
         // A name the directory calls a directory can only be a sub-directory, a regular file only
         // a file; a link or a name of unknown kind may be either.
@@ -236,8 +242,8 @@ WalkRead WalkDirReader::Read(int dir_fd, const std::function<bool()>& stopped) {
         const bool dir_wanted = maybe_dir && MaskMatches(dir_pattern_, name);
         const std::uint32_t files = maybe_file ? wanted.Match(file_patterns_, name) : 0;
         if (dir_wanted || files > 0) {
-          candidates.push_back(
-              {2, std::string(name), type, dir_wanted, files, files > 0 ? wanted.Last() : 0});
+          candidates.push_back({2, std::string(name), type, dir_wanted, files,
+                                files > 0 ? wanted.Last() : 0, inode});
         }
       },
       stopped);
@@ -269,6 +275,7 @@ WalkRead WalkDirReader::Read(int dir_fd, const std::function<bool()>& stopped) {
       DirEntry sub;
       sub.name = std::move(candidate.name);
       sub.attributes.push_back('D');
+      if (dir_device_) sub.id = IdentityOf(*dir_device_, candidate.inode);
       read.dirs.push_back(std::move(sub));
       continue;
     }
