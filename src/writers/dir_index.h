@@ -19,8 +19,8 @@ namespace quillet {
 /// of searching the lists for it. Replacing a directory only records the new text; ApplyEach()
 /// or Apply() then rewrites the entries in one pass per list in list order, so each entry is
 /// read once and written once, both times from front to back; ApplyEach() lets the writer of a
-/// list read each entry in the same pass. Long lists are read and rewritten in parts, on the
-/// threads there are.
+/// list read each entry in the same pass. Long lists are indexed, and rewritten by Apply(),
+/// in parts on the threads there are.
 class DirIndex {
  public:
   static constexpr std::size_t kLists = 4;
@@ -45,24 +45,14 @@ class DirIndex {
   /// after it was rewritten, so that a writer reads each entry while it is at hand.
   template <class Visit>
   void ApplyEach(std::size_t list, Visit visit) {
-    ApplyRange(list, 0, lists_[list].dir_of.size(), visit);
-    MarkApplied(list);
-  }
-
-  /// As ApplyEach for entries [begin, end) of lists[list] (a Pending one): disjoint ranges of a
-  /// list may be rewritten at once, on several threads; MarkApplied once all are.
-  template <class Visit>
-  void ApplyRange(std::size_t list, std::size_t begin, std::size_t end, Visit visit) const {
     const ListIndex& index = lists_[list];
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
       PrefetchAhead(index.entries.Items(), i);
       Rewrite(index, i);
       visit(index.entries[i]);
     }
+    applied_[list] = true;
   }
-
-  /// Records that every entry of lists[list] was rewritten by ApplyRange.
-  void MarkApplied(std::size_t list) { applied_[list] = true; }
 
  private:
   static constexpr std::uint32_t kNone = UINT32_MAX;

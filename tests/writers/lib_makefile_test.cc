@@ -203,7 +203,7 @@ TEST_F(LibMakeFileTest, FailedWriteIsReported) {
   EXPECT_EQ(host_.FileContent("lib.bc"), std::nullopt);
 }
 
-// A library long enough that its lists are indexed, rewritten and written in parts on several
+// A library long enough that its lists are indexed in parts on several
 // threads: the same make file and the same rewritten lists as on one thread. Some sources lie
 // in directories no macro names (left as they are) and the C objects' macro grows them.
 TEST_F(LibMakeFileTest, ALongLibraryIsTheSameOnAnyNumberOfThreads) {
