@@ -2,9 +2,7 @@
 #include "host/text.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <vector>
 
 namespace quillet {
 
@@ -29,44 +27,6 @@ std::string FixedWidth(long long n, int width, bool zero_fill) {
   std::string text = digits;
   if (text.size() > static_cast<std::size_t>(width)) return std::string(width, '*');
   return text;
-}
-
-// A text's place in a list and its first 16 bytes as two numbers that compare as the bytes do
-// (missing bytes count as 0: a path holds no 0 byte, and equal numbers are told apart by the
-// texts).
-struct SortKey {
-  std::uint64_t high;
-  std::uint64_t low;
-  std::uint32_t at;
-};
-
-// Bytes from..from+7 of text as a big-endian number, 0 for the bytes past its end.
-std::uint64_t PrefixWord(const std::string& text, std::size_t from) {
-  std::uint64_t word = 0;
-  for (std::size_t i = from; i < from + 8; ++i) {
-    word = (word << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
-  }
-  return word;
-}
-
-// Sorts `items` when they are a few sorted runs one after the other (a sorted list with others
-// added at its end, or one moved to its front) by merging the runs, and returns true; returns
-// false, leaving them as they are, when they are more runs.
-bool MergedFewRuns(std::vector<std::string>& items) {
-  constexpr std::size_t kFewRuns = 8;
-  std::vector<std::size_t> starts{0};
-  for (std::size_t i = 1; i < items.size(); ++i) {
-    if (!TextBefore(items[i], items[i - 1])) continue;
-    if (starts.size() == kFewRuns) return false;
-    starts.push_back(i);
-  }
-  // From the last run on, each run merged with the sorted runs after it.
-  for (std::size_t run = starts.size() - 1; run-- > 0;) {
-    std::inplace_merge(items.begin() + static_cast<std::ptrdiff_t>(starts[run]),
-                       items.begin() + static_cast<std::ptrdiff_t>(starts[run + 1]), items.end(),
-                       [](const std::string& a, const std::string& b) { return TextBefore(a, b); });
-  }
-  return true;
 }
 
 }  // namespace
@@ -228,52 +188,6 @@ PathParts SplitPath(std::string_view path) {
   const PathViews views = SplitPathViews(path);
   return {std::string(views.dir), std::string(views.name), std::string(views.ext),
           std::string(views.drive)};
-}
-
-const List<std::string>& Sort(const List<std::string>& list) {
-  // Equal texts cannot be told apart, so any order of equal texts gives the same list. The
-  // texts are sorted by their first 16 bytes, held beside their places, and only those that
-  // agree in them are read: most comparisons of a long list then touch no text at all.
-  std::vector<std::string>& items = list.Items();
-  if (items.size() < 2 || MergedFewRuns(items)) return list;
-  std::vector<SortKey> keys;
-  keys.reserve(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string& text = items[i];
-    keys.push_back({PrefixWord(text, 0), PrefixWord(text, 8), static_cast<std::uint32_t>(i)});
-  }
-  // First by the 16 bytes alone, so that no comparison reads a text; then each run of keys
-  // that agree in them by their texts, read once each and compared while they are at hand.
-  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
-    return a.high != b.high ? a.high < b.high : a.low < b.low;
-  });
-  for (auto run = keys.begin(); run != keys.end();) {
-    auto end = run + 1;
-    while (end != keys.end() && end->high == run->high && end->low == run->low) ++end;
-    if (end - run > 1) {
-      std::sort(run, end, [&items](const SortKey& a, const SortKey& b) {
-        return TextBefore(items[a.at], items[b.at]);
-      });
-    }
-    run = end;
-  }
-  // The texts move to their places along the cycles of the order found, each once; a key marks
-  // its place done by naming itself.
-  for (std::uint32_t start = 0; start < keys.size(); ++start) {
-    if (keys[start].at == start) continue;
-    std::string held = std::move(items[start]);
-    for (std::uint32_t to = start;;) {
-      const std::uint32_t from = keys[to].at;
-      keys[to].at = to;
-      if (from == start) {
-        items[to] = std::move(held);
-        break;
-      }
-      items[to] = std::move(items[from]);
-      to = from;
-    }
-  }
-  return list;
 }
 
 std::size_t ScanByValue(const List<std::string>& list, std::string_view value) {

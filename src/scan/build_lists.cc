@@ -4,10 +4,18 @@
 #include <utility>
 #include <vector>
 
+#include "host/prefetch.h"
 #include "host/text.h"
 
 namespace quillet {
 namespace {
+
+// The room to give a text of `length` bytes: all that the heap block holding it has, as the
+// allocators give blocks of 16 bytes and more (8 of them kept), so that a directory macro that
+// the writer puts in place of the object directory ($(OBJ) for obj) needs no new block.
+constexpr std::size_t RoomInBlock(std::size_t length) {
+  return ((length + 1 + 8 + 15) / 16) * 16 - 8 - 1;
+}
 
 // The object files of the sources: the object directory, each source's name, "." and the
 // object extension that `object_ext` gives for the source's extension. With `copies`, the
@@ -34,6 +42,7 @@ List<std::string> ObjectsOf(const List<std::string>& sources, const std::string&
     tails.clear();
     tail_ends.clear();
     for (std::size_t i = block; i < block_end; ++i) {
+      PrefetchAhead(paths, i);
       const std::string& path = paths[i];
       if (copies != nullptr) copies->push_back(path);
       // One scan of the path gives its name and extension.
@@ -50,7 +59,7 @@ List<std::string> ObjectsOf(const List<std::string>& sources, const std::string&
     std::size_t from = 0;
     for (const std::size_t to : tail_ends) {
       std::string object;
-      object.reserve(obj.size() + (to - from));
+      object.reserve(RoomInBlock(obj.size() + (to - from)));
       object.append(obj).append(tails, from, to - from);
       made.push_back(std::move(object));
       from = to;
@@ -63,13 +72,20 @@ List<std::string> ObjectsOf(const List<std::string>& sources, const std::string&
 // in the order they had.
 List<std::string> TakeCSources(const List<std::string>& sources) {
   std::vector<std::string>& items = sources.Items();
+  // Each path is read once, its kind noted: the C sources are counted before they move, since
+  // their list becomes aCs and keeps its room as long as the record lives.
+  std::vector<char> is_c(items.size());
+  std::size_t c_count = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    PrefetchEndAhead(items, i);  // the kind is read from the end
+    is_c[i] = IsCSource(items[i]) ? 1 : 0;
+    c_count += is_c[i];
+  }
   std::vector<std::string> c_sources;
-  // Counted first: the list becomes aCs and keeps its room as long as the record lives.
-  c_sources.reserve(static_cast<std::size_t>(std::count_if(
-      items.begin(), items.end(), [](const std::string& path) { return IsCSource(path); })));
+  c_sources.reserve(c_count);
   std::size_t kept = 0;  // the other sources close up in place
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (IsCSource(items[i])) {
+    if (is_c[i] != 0) {
       c_sources.push_back(std::move(items[i]));
     } else {
       if (kept != i) items[kept] = std::move(items[i]);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/prefetch.h"
+
 namespace quillet {
 namespace {
 
@@ -73,11 +75,10 @@ std::vector<std::uint32_t> FirstWithSameObject(const std::vector<Built>& built,
   constexpr std::uint32_t kAhead = 8;
   std::array<std::uint64_t, kAhead> ahead{};
   const auto hash_ahead = [&](std::uint32_t i) {
+    if (i + kAhead < built.size()) Prefetch(built[i + kAhead].object->data());
     if (i >= built.size()) return;
     ahead[i % kAhead] = names.Hash(*built[i].object);
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(&table[ahead[i % kAhead] & (slots - 1)]);
-#endif
+    Prefetch(&table[ahead[i % kAhead] & (slots - 1)]);
   };
   for (std::uint32_t i = 0; i < kAhead; ++i) hash_ahead(i);
   for (std::uint32_t i = 0; i < built.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/prefetch.h"
 #include "scan/listing_entry.h"
 
 namespace quillet {
@@ -28,11 +29,7 @@ class PathSet {
   static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
 
   /// Asks the processor to fetch the slot where a text of that hash is looked for first.
-  void Prefetch(std::size_t hash) const {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(&slots_[hash & mask_]);
-#endif
-  }
+  void Prefetch(std::size_t hash) const { quillet::Prefetch(&slots_[hash & mask_]); }
 
   /// True when some held position names a text equal to path (whose hash is given).
   bool Contains(std::string_view path, std::size_t hash) const {
@@ -85,6 +82,7 @@ void ADDFILES(const List<std::string>& entries, const List<std::string>& selecti
   constexpr std::size_t kAhead = 8;
   std::array<ReadAhead, kAhead> ahead;
   const auto read = [&](std::size_t i) {
+    PrefetchAhead(entries.Items(), i);  // the entry read after this one's lookup is fetched
     ReadAhead& next = ahead[i % kAhead];
     next.path = EntryPathView(entries[i], next.unquoted);
     next.hash = PathSet::Hash(next.path);

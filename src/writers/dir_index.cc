@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "host/parallel.h"
+#include "host/prefetch.h"
 #include "host/text.h"
 
 namespace quillet {
@@ -23,29 +25,63 @@ DirIndex::DirIndex(const List<DirMacro>& macros, const std::array<List<std::stri
   while (slots_.size() < 2 * places_.capacity()) slots_.resize(2 * slots_.size(), kNone);
   place_of_macro_.reserve(macros.Len());
   for (const DirMacro& macro : macros) place_of_macro_.push_back(PlaceOf(macro.dir));
+  // First, on the threads there are, each entry's directory part and the place of that text
+  // among the macros' directories (kNone for a text no macro names); then, in list order, the
+  // directories of each list, and places for the texts no macro names.
+  std::array<std::vector<std::uint32_t>, kLists> lengths;
+  std::vector<Part> parts;
   for (std::size_t l = 0; l < kLists; ++l) {
     ListIndex& index = lists_[l];
     index.entries = lists[l];
     // A list indexed twice has its entries rewritten twice, in list order: all at once.
     for (std::size_t k = 0; k < l; ++k) one_by_one_ = one_by_one_ && !lists[k].SameAs(lists[l]);
     index.dir_of.resize(index.entries.Len());
-    // A sorted list holds the files of a directory mostly side by side: an entry in the
-    // directory of the one before takes that directory without a lookup.
-    std::string_view last_dir;
-    std::uint32_t last = kNone;
-    for (std::size_t i = 0; i < index.entries.Len(); ++i) {
-      const std::string_view dir = DirPartView(index.entries[i]);
-      if (last == kNone || dir != last_dir) {
-        Place& place = places_[PlaceOf(dir)];
-        if (place.first[l] == kNone) {
-          place.first[l] = place.last[l] = static_cast<std::uint32_t>(index.dirs.size());
-          index.dirs.push_back({static_cast<std::uint32_t>(dir.size())});
-        }
-        last = place.first[l];
-        last_dir = dir;
-      }
-      index.dir_of[i] = last;
+    lengths[l].resize(index.entries.Len());
+    AddParts(l, index.entries.Len(), parts);
+  }
+  ParallelFor(parts.size(), [&](std::size_t p) {
+    const Part& part = parts[p];
+    FindPlaces(lists_[part.list], part.begin, part.end, lengths[part.list]);
+  });
+  for (std::size_t l = 0; l < kLists; ++l) TakeDirs(l, lengths[l]);
+}
+
+void DirIndex::AddParts(std::size_t list, std::size_t count, std::vector<Part>& parts) {
+  const std::size_t cut = PartsFor(count, kSmallestPart);
+  for (std::size_t p = 0; p < cut; ++p)
+    parts.push_back({list, count * p / cut, count * (p + 1) / cut});
+}
+
+void DirIndex::FindPlaces(ListIndex& index, std::size_t begin, std::size_t end,
+                          std::vector<std::uint32_t>& lengths) const {
+  // A sorted list holds the files of a directory mostly side by side: an entry in the
+  // directory of the one before takes its place without a lookup.
+  const std::vector<std::string>& entries = index.entries.Items();
+  std::string_view last_dir;
+  std::uint32_t last = kNone;
+  for (std::size_t i = begin; i < end; ++i) {
+    PrefetchEndAhead(entries, i);  // the directory part is found from the end
+    const std::string_view dir = DirPartView(entries[i]);
+    if (i == begin || dir != last_dir) {
+      last = Find(dir);
+      last_dir = dir;
     }
+    index.dir_of[i] = last;
+    lengths[i] = static_cast<std::uint32_t>(dir.size());
+  }
+}
+
+void DirIndex::TakeDirs(std::size_t list, const std::vector<std::uint32_t>& lengths) {
+  ListIndex& index = lists_[list];
+  for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
+    std::uint32_t found = index.dir_of[i];
+    if (found == kNone) found = PlaceOf(std::string_view(index.entries[i]).substr(0, lengths[i]));
+    Place& place = places_[found];
+    if (place.first[list] == kNone) {
+      place.first[list] = place.last[list] = static_cast<std::uint32_t>(index.dirs.size());
+      index.dirs.push_back({lengths[i]});
+    }
+    index.dir_of[i] = place.first[list];
   }
 }
 
@@ -79,11 +115,28 @@ bool DirIndex::Replace(std::size_t macro, std::size_t list, const std::string& r
 }
 
 void DirIndex::Apply() {
+  std::vector<Part> parts;
   for (std::size_t l = 0; l < kLists; ++l) {
     if (applied_[l]) continue;
-    const ListIndex& index = lists_[l];
-    for (std::size_t i = 0; i < index.dir_of.size(); ++i) Rewrite(index, i);
+    // A list indexed twice is rewritten twice, once after the other.
+    if (!one_by_one_) {
+      parts.push_back({l, 0, lists_[l].dir_of.size()});
+    } else {
+      AddParts(l, lists_[l].dir_of.size(), parts);
+    }
     applied_[l] = true;
+  }
+  const auto rewrite = [this](const Part& part) {
+    const ListIndex& index = lists_[part.list];
+    for (std::size_t i = part.begin; i < part.end; ++i) {
+      PrefetchAhead(index.entries.Items(), i);
+      Rewrite(index, i);
+    }
+  };
+  if (!one_by_one_) {
+    for (const Part& part : parts) rewrite(part);
+  } else {
+    ParallelFor(parts.size(), [&](std::size_t p) { rewrite(parts[p]); });
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/list.h"
+#include "host/prefetch.h"
 #include "project/tquillet.h"
 
 namespace quillet {
@@ -18,7 +19,8 @@ namespace quillet {
 /// of searching the lists for it. Replacing a directory only records the new text; ApplyEach()
 /// or Apply() then rewrites the entries in one pass per list in list order, so each entry is
 /// read once and written once, both times from front to back; ApplyEach() lets the writer of a
-/// list read each entry in the same pass.
+/// list read each entry in the same pass. Long lists are indexed, and rewritten by Apply(),
+/// in parts on the threads there are.
 class DirIndex {
  public:
   static constexpr std::size_t kLists = 4;
@@ -45,6 +47,7 @@ class DirIndex {
   void ApplyEach(std::size_t list, Visit visit) {
     const ListIndex& index = lists_[list];
     for (std::size_t i = 0; i < index.dir_of.size(); ++i) {
+      PrefetchAhead(index.entries.Items(), i);
       Rewrite(index, i);
       visit(index.entries[i]);
     }
@@ -79,6 +82,23 @@ class DirIndex {
     std::vector<Dir> dirs;
   };
 
+  // Entries [begin, end) of one list: a part of a pass shared over the threads.
+  struct Part {
+    std::size_t list, begin, end;
+  };
+  // A list this long or longer is indexed and rewritten in parts of at least this many entries.
+  static constexpr std::size_t kSmallestPart = 4096;
+
+  // Adds the parts of a pass over the `count` entries of lists_[list].
+  static void AddParts(std::size_t list, std::size_t count, std::vector<Part>& parts);
+  // For entries [begin, end) of the list: the place of each one's directory part among those
+  // made so far (kNone when it has none) into dir_of, that part's length into lengths. Makes
+  // no place, so that parts of the lists can be read at once.
+  void FindPlaces(ListIndex& index, std::size_t begin, std::size_t end,
+                  std::vector<std::uint32_t>& lengths) const;
+  // Turns the places FindPlaces found for lists_[list] into its directories, in list order,
+  // making the places that were missing.
+  void TakeDirs(std::size_t list, const std::vector<std::uint32_t>& lengths);
   // Writes the recorded directory of entry i into it.
   void Rewrite(const ListIndex& index, std::size_t i) const {
     const Dir& dir = index.dirs[index.dir_of[i]];

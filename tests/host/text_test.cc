@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "host/parallel.h"
 
 namespace quillet {
 namespace {
@@ -62,8 +65,9 @@ TEST(TextTest, SortIsInPlaceOnTheSharedList) {
   EXPECT_EQ(dirs.Items(), (std::vector<std::string>{"\\src\\", "\\src\\Alpha\\", "\\src\\sub\\"}));
 }
 
-// Texts that agree in their first 16 bytes or end within them, bytes above 127, repeats and
-// texts that end where another goes on: the order is the byte order of the whole texts.
+// Texts that agree in their first 16, 32 or 48 bytes or end within them, bytes above 127,
+// repeats and texts that end where another goes on: the order is the byte order of the whole
+// texts.
 TEST(TextTest, SortOrdersTextsThatShareLongBeginnings) {
   std::vector<std::string> texts;
   const std::string stems[] = {"part00/sub00935/",
@@ -71,6 +75,8 @@ TEST(TextTest, SortOrdersTextsThatShareLongBeginnings) {
                                "part00/sub0093",
                                "part00/sub00935/\xe9",
                                "part00/sub00935/deep/deeper/",
+                               "part00/sub00935/deep/deeper/abc",  // 32 bytes
+                               "part00/sub00935/deep/deeper/abc/deepest/0123456789/",
                                "part00/\xe9",
                                "\xe9",
                                ""};
@@ -88,6 +94,28 @@ TEST(TextTest, SortOrdersTextsThatShareLongBeginnings) {
   const List<std::string> list(texts);
   Sort(list);
   EXPECT_EQ(list.Items(), expected);
+}
+
+// A long list is sorted in parts on several threads and the parts merged: the same byte order
+// whatever the number of threads, for texts that share long beginnings and repeat.
+TEST(TextTest, SortOfALongListIsTheSameOnAnyNumberOfThreads) {
+  std::vector<std::string> texts;
+  std::uint32_t seed = 777;
+  for (int i = 0; i < 40000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const unsigned r = seed >> 8;
+    // Directories of one long beginning, names that differ late or not at all.
+    texts.push_back("part0" + std::to_string(r % 3) + "/sub00935/deep" + std::to_string(r % 7) +
+                    "/f" + std::to_string(r % 5000) + (r % 2 != 0 ? ".prg" : ".PRG"));
+  }
+  std::vector<std::string> expected = texts;
+  std::sort(expected.begin(), expected.end());
+  for (const unsigned threads : {1u, 3u, 4u}) {
+    const ParallelThreadsOverride override(threads);
+    const List<std::string> list(texts);
+    Sort(list);
+    EXPECT_EQ(list.Items(), expected) << threads << " threads";
+  }
 }
 
 // Lists that are a few sorted runs one after the other are merged, lists of more runs sorted:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/parallel.h"
 #include "host/text.h"
 #include "project/set_compiler.h"
 #include "written_file.h"
@@ -200,6 +201,55 @@ TEST_F(LibMakeFileTest, FailedWriteIsReported) {
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.reason, "The directory is read-only.");
   EXPECT_EQ(host_.FileContent("lib.bc"), std::nullopt);
+}
+
+// A library long enough that its lists are indexed in parts on several
+// threads: the same make file and the same rewritten lists as on one thread. Some sources lie
+// in directories no macro names (left as they are) and the C objects' macro grows them.
+TEST_F(LibMakeFileTest, ALongLibraryIsTheSameOnAnyNumberOfThreads) {
+  struct Written {
+    std::string file;
+    Texts prgs, cs, objs, objsc;
+  };
+  const auto write = [&](unsigned threads) {
+    const ParallelThreadsOverride override(threads);
+    std::vector<DirMacro> macros{{"SRC01", ""}, {"OBJ", "obj\\"}};
+    for (int d = 0; d < 300; ++d)
+      macros.push_back({"SRC" + std::to_string(d + 2), "src\\d" + std::to_string(d) + "\\"});
+    Texts prgs, cs, objs, objsc;
+    for (int i = 0; i < 12000; ++i) {
+      const std::string name = "f" + std::to_string(i);
+      prgs.push_back(i % 97 == 0   ? "other\\x" + std::to_string(i % 3) + "\\" + name + ".prg"
+                     : i % 89 == 0 ? name + ".prg"
+                                   : "src\\d" + std::to_string(i / 40) + "\\" + name + ".prg");
+      objs.push_back("obj\\" + name + ".obj");
+    }
+    for (int i = 0; i < 9000; ++i) {
+      const std::string name = "c" + std::to_string(i);
+      cs.push_back("src\\d" + std::to_string((i * 7) % 300) + "\\" + name + ".c");
+      objsc.push_back("obj\\" + name + ".obj");
+    }
+    project_.aMacros.Assign(macros);
+    project_.aPrgs.Assign(prgs);
+    project_.aCs.Assign(cs);
+    project_.aObjs.Assign(objs);
+    project_.aObjsc.Assign(objsc);
+    Write(1, 1);
+    return Written{host_.FileContent(project_.cMakefile).value_or(""), project_.aPrgs.Items(),
+                   project_.aCs.Items(), project_.aObjs.Items(), project_.aObjsc.Items()};
+  };
+  const Written one = write(1);
+  EXPECT_NE(one.file.find(" $(SRC2)\\f1.prg $(SRC2)\\f2.prg"), std::string::npos);
+  EXPECT_NE(one.file.find(" other\\x0\\f0.prg"), std::string::npos);
+  EXPECT_NE(one.file.find("OBJCFILES = $(OBJ)\\c0.obj"), std::string::npos);
+  for (const unsigned threads : {3u, 4u}) {
+    const Written many = write(threads);
+    EXPECT_TRUE(many.file == one.file) << threads << " threads";
+    EXPECT_EQ(many.prgs, one.prgs);
+    EXPECT_EQ(many.cs, one.cs);
+    EXPECT_EQ(many.objs, one.objs);
+    EXPECT_EQ(many.objsc, one.objsc);
+  }
 }
 
 }  // namespace
