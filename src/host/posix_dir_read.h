@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/mask.h"
 
 namespace quillet {
 
@@ -43,8 +44,7 @@ class WalkDirReader {
 
  private:
   struct Room;
-  std::string dir_pattern_;
-  std::vector<std::string> file_patterns_;
+  Mask dir_mask_;
   bool look_up_dirs_;
   std::unique_ptr<Room> room_;
 };
