@@ -1,14 +1,21 @@
 #include "host/posix_local_time.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillet {
 namespace {
 
 constexpr std::int64_t kDaySeconds = 86400;
+constexpr std::int32_t kUnknownAhead = INT32_MIN;  // a distance the system could not tell
 // Days as far as 2^31 seconds times 64 from 1970 either way: far beyond any file's date, near
 // enough that no arithmetic below overflows.
 constexpr std::int64_t kFarthestDay = (std::int64_t{1} << 37) / kDaySeconds;
-// Days kept: a tree's files written over 20 years fit without two days in one place.
-constexpr std::size_t kKeptDays = 8192;
+// A day start this few days after the last one asked is reached by asking each one in between,
+// so that the runs close up instead of splitting into one for each file's day.
+constexpr std::int64_t kFillDays = 64;
+// The most runs kept: a conversion outside them asks the system itself.
+constexpr std::size_t kMostRuns = 4096;
 
 // Floor division, for the days before 1970.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -65,35 +72,86 @@ void SetTime(std::string& time, int hour, int minute, int second) {
   time.assign(text, sizeof text);
 }
 
-}  // namespace
-
-std::int32_t LocalTimes::AheadAt(std::int64_t day) {
-  if (starts_.empty()) starts_.resize(kKeptDays);
-  DayStart& start = starts_[static_cast<std::size_t>(day) % kKeptDays];
-  if (start.day == day) return start.ahead;
-  start.day = static_cast<std::int32_t>(day);
-  start.ahead = kUnknown;
+// How far local time is ahead of UTC at the start of `day`, as the system tells; kUnknownAhead
+// when it cannot tell.
+std::int32_t AheadAtStart(std::int64_t day) {
   const std::time_t when = static_cast<std::time_t>(day * kDaySeconds);
   std::tm local{};
-  if (localtime_r(&when, &local) == nullptr) return start.ahead;
+  if (localtime_r(&when, &local) == nullptr) return kUnknownAhead;
   // The local time as the fields tell it (a leap second as the second after it), less UTC.
   const std::int64_t local_seconds =
       DaysFromCivil(std::int64_t{local.tm_year} + 1900, local.tm_mon + 1, local.tm_mday) *
           kDaySeconds +
       local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
   const std::int64_t ahead = local_seconds - day * kDaySeconds;
-  if (ahead > -kDaySeconds * 2 && ahead < kDaySeconds * 2) {
-    start.ahead = static_cast<std::int32_t>(ahead);
+  return ahead > -2 * kDaySeconds && ahead < 2 * kDaySeconds ? static_cast<std::int32_t>(ahead)
+                                                             : kUnknownAhead;
+}
+
+}  // namespace
+
+std::size_t LocalTimes::RunAt(std::int64_t day) const {
+  // The last run that begins on or before `day`.
+  const auto after = std::upper_bound(runs_.begin(), runs_.end(), day,
+                                      [](std::int64_t d, const Run& run) { return d < run.first; });
+  if (after == runs_.begin() || std::prev(after)->last < day) return runs_.size();
+  return static_cast<std::size_t>(std::prev(after) - runs_.begin());
+}
+
+void LocalTimes::Ask(std::int64_t from, std::int64_t to) {
+  // The first run from `from` on; every run before it ends before `from`.
+  auto next = static_cast<std::size_t>(
+      std::lower_bound(runs_.begin(), runs_.end(), from,
+                       [](const Run& run, std::int64_t d) { return run.first < d; }) -
+      runs_.begin());
+  std::int64_t day = from;
+  for (; day <= to && (next == runs_.size() || runs_[next].first != day); ++day) {
+    const std::int32_t ahead = AheadAtStart(day);
+    if (next > 0 && runs_[next - 1].last == day - 1 && runs_[next - 1].ahead == ahead) {
+      runs_[next - 1].last = day;
+    } else {
+      if (runs_.size() >= kMostRuns) return;
+      runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(next), Run{day, day, ahead});
+      ++next;
+    }
   }
-  return start.ahead;
+  // Two runs that meet at the same distance are one.
+  if (next > 0 && next < runs_.size() && runs_[next].first == day &&
+      runs_[next - 1].last == day - 1 && runs_[next].ahead == runs_[next - 1].ahead) {
+    runs_[next - 1].last = runs_[next].last;
+    runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(next));
+  }
+}
+
+std::int32_t LocalTimes::AheadThroughout(std::int64_t day) {
+  if (recent_ < runs_.size() && runs_[recent_].first <= day && day < runs_[recent_].last) {
+    return runs_[recent_].ahead;
+  }
+  std::size_t at = RunAt(day);
+  if (at == runs_.size()) {
+    // Not asked yet: from the end of the run before when that is near, up to the next day.
+    const auto after =
+        std::upper_bound(runs_.begin(), runs_.end(), day,
+                         [](std::int64_t d, const Run& run) { return d < run.first; });
+    const bool near = after != runs_.begin() && day - std::prev(after)->last <= kFillDays;
+    Ask(near ? std::prev(after)->last + 1 : day, day + 1);
+    at = RunAt(day);
+    if (at == runs_.size()) return kUnknownAhead;  // no room kept for it
+  } else if (runs_[at].last == day) {
+    Ask(day + 1, day + 1);
+  }
+  // A day whose run ends with it holds a change: the next day's start lies in another run.
+  if (runs_[at].last == day) return kUnknownAhead;
+  recent_ = at;
+  return runs_[at].ahead;
 }
 
 void LocalTimes::Convert(std::time_t when, Date& date, std::string& time) {
   const std::int64_t seconds = when;
   const std::int64_t day = FloorDiv(seconds, kDaySeconds);
   if (day > -kFarthestDay && day < kFarthestDay) {
-    const std::int32_t ahead = AheadAt(day);
-    if (ahead != kUnknown && AheadAt(day + 1) == ahead) {
+    const std::int32_t ahead = AheadThroughout(day);
+    if (ahead != kUnknownAhead) {
       const std::int64_t local = seconds + ahead;
       const std::int64_t local_day = FloorDiv(local, kDaySeconds);
       const int of_day = static_cast<int>(local - local_day * kDaySeconds);

@@ -5,8 +5,13 @@
 // because a zone's offset never changes and changes back within one day (in the zone data the
 // closest two changes lie four days apart); a day whose two ends differ (a change of offset, a
 // leap second) is converted by the system second by second.
+//
+// What the system told is kept as runs of day starts that lie the same distance from local
+// time: a few runs cover the years between a zone's changes, so a conversion reads a few words
+// and no table that the file system's work in between has pushed out of the processor's caches.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -22,18 +27,25 @@ class LocalTimes {
   void Convert(std::time_t when, Date& date, std::string& time);
 
  private:
-  // What the system told of the start of one UTC day: how far local time is ahead there.
-  struct DayStart {
-    std::int32_t day = kNoDay;  // days since 1970-01-01; kNoDay: not asked yet
-    std::int32_t ahead = 0;     // local time minus UTC, in seconds; kUnknown: not to be used
+  // The starts of the days `first` to `last` (days since 1970-01-01), each asked of the system,
+  // all `ahead` seconds behind local time (INT32_MIN: the system could not tell).
+  struct Run {
+    std::int64_t first;
+    std::int64_t last;
+    std::int32_t ahead;
   };
-  static constexpr std::int32_t kNoDay = INT32_MIN;
-  static constexpr std::int32_t kUnknown = INT32_MIN;
 
-  // How far local time is ahead of UTC at the start of `day`, from the system or kept.
-  std::int32_t AheadAt(std::int64_t day);
+  // How far local time is ahead of UTC throughout `day`; INT32_MIN where that changes within
+  // the day or cannot be told.
+  std::int32_t AheadThroughout(std::int64_t day);
+  // The index of the run holding day start `day`; runs_.size() when none does.
+  std::size_t RunAt(std::int64_t day) const;
+  // Asks the system for the day starts from `from` to `to`, none of them held by a run yet, and
+  // keeps what it tells in the runs.
+  void Ask(std::int64_t from, std::int64_t to);
 
-  std::vector<DayStart> starts_;  // kept by day, one place per day modulo its size
+  std::vector<Run> runs_;   // in order of days; two runs that meet differ in `ahead`
+  std::size_t recent_ = 0;  // the run that answered last
 };
 
 }  // namespace quillet

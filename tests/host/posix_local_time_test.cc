@@ -126,6 +126,40 @@ TEST(LocalTimesTest, EqualsTheSystemInEveryZoneAcrossItsChanges) {
   }
 }
 
+// Steps of a fixed pseudo-random sequence, as the files of a tree come: in no order of time.
+std::uint64_t NextRandom(std::uint64_t& state) {
+  state = state * 6364136223846793005u + 1442695040888963407u;
+  return state >> 17;
+}
+
+TEST(LocalTimesTest, EqualsTheSystemForTimesInNoOrder) {
+  struct Span {
+    std::int64_t from;
+    std::int64_t length;
+    int count;
+  };
+  const Span spans[] = {
+      {-315619200, 2556144000, 40000},    // 1960 to 2041
+      {1710000000, 40 * 86400, 20000},    // a few weeks around a change of offset
+      {-30610224000, 63113904000, 8000},  // the years 1000 to 3000: more days than are kept
+  };
+  for (const char* zone : {"America/New_York", "Australia/Lord_Howe", "right/Europe/London"}) {
+    SCOPED_TRACE(zone);
+    const ScopedZone scoped(zone);
+    std::uint64_t state = 1;
+    int wrong = 0;
+    for (const Span& span : spans) {
+      LocalTimes times;
+      for (int n = 0; n < span.count; ++n) {
+        const auto t = span.from + static_cast<std::int64_t>(
+                                       NextRandom(state) % static_cast<std::uint64_t>(span.length));
+        wrong += Mismatches(times, t, t, 1);
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST(LocalTimesTest, FarTimesAsTheSystemGivesThem) {
   const ScopedZone scoped("Europe/Berlin");
   LocalTimes times;
