@@ -65,9 +65,10 @@ bool Mask::Matches(std::string_view name) const {
   }
   if (kind_ == Kind::kGlob) return Glob(text_, name);
   if (name.size() < text_.size()) return false;
+  // From the last character back: most names that do not match differ there.
   const char* end = name.data() + name.size() - text_.size();
-  for (std::size_t i = 0; i < text_.size(); ++i) {
-    if (text_[i] != Fold(end[i])) return false;
+  for (std::size_t i = text_.size(); i > 0; --i) {
+    if (text_[i - 1] != Fold(end[i - 1])) return false;
   }
   return true;
 }

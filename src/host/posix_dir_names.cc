@@ -11,11 +11,21 @@ unsigned char UpperAscii(char c) {
 }
 
 // The first eight bytes of the upper-cased name, big-endian, a shorter name filled with zeros:
-// two keys compare as those bytes do, and a name never holds a zero.
+// two keys compare as those bytes do, and a name never holds a zero. The eight bytes are
+// upper-cased at once: a byte from 'a' to 'z' loses 0x20.
 std::uint64_t KeyOf(std::string_view name) {
+  unsigned char bytes[8] = {};
+  std::memcpy(bytes, name.data(), std::min<std::size_t>(name.size(), 8));
   std::uint64_t key = 0;
-  for (std::size_t i = 0; i < 8; ++i) key = key << 8 | (i < name.size() ? UpperAscii(name[i]) : 0);
-  return key;
+  for (const unsigned char byte : bytes) key = key << 8 | byte;
+  constexpr std::uint64_t kHigh = 0x8080808080808080u;
+  constexpr std::uint64_t kEach = 0x0101010101010101u;
+  const std::uint64_t low7 = key & ~kHigh;
+  // A byte's high bit, where the byte without it is from 'a' (0x61) on, and where it is past 'z'.
+  const std::uint64_t from_a = (low7 + (0x80 - 'a') * kEach) & kHigh;
+  const std::uint64_t past_z = (low7 + (0x80 - 'z' - 1) * kEach) & kHigh;
+  const std::uint64_t lower = from_a & ~past_z & ~key;
+  return key - (lower >> 2);
 }
 
 }  // namespace
