@@ -1,6 +1,7 @@
 #include "host/posix_dir_names.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace quillet {
@@ -17,7 +18,8 @@ std::uint64_t KeyOf(std::string_view name) {
   unsigned char bytes[8] = {};
   std::memcpy(bytes, name.data(), std::min<std::size_t>(name.size(), 8));
   std::uint64_t key = 0;
-  for (const unsigned char byte : bytes) key = key << 8 | byte;
+  std::memcpy(&key, bytes, sizeof key);
+  if constexpr (std::endian::native == std::endian::little) key = __builtin_bswap64(key);
   constexpr std::uint64_t kHigh = 0x8080808080808080u;
   constexpr std::uint64_t kEach = 0x0101010101010101u;
   const std::uint64_t low7 = key & ~kHigh;
