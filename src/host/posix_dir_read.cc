@@ -71,12 +71,15 @@ std::string IdentityText(dev_t dev, ino_t ino) {
   return std::string(text, end);
 }
 
-// Makes `entry` the entry of the name looked up.
+// Makes the new entry `entry` the entry of the name looked up; its texts are appended to, being
+// empty.
 void FillEntry(DirEntry& entry, std::string_view name, const LookedUp& looked, LocalTimes& times) {
-  entry.name.assign(name);
+  entry.name.append(name);
   const bool directory = S_ISDIR(looked.mode);
   entry.size = directory ? 0 : looked.size;
-  times.Convert(looked.mtime, entry.date, entry.time);
+  char time[8];
+  times.Convert(looked.mtime, entry.date, time);
+  entry.time.append(time, sizeof time);
   SetAttributes(entry.attributes, looked.mode, looked.link);
   if (directory) entry.id = IdentityText(looked.dev, looked.ino);
 }

@@ -62,14 +62,12 @@ void PutTwoDigits(char* at, int n) {
   at[1] = kTwoDigits[2 * n + 1];
 }
 
-void SetTime(std::string& time, int hour, int minute, int second) {
-  char text[8];
-  PutTwoDigits(text, hour);
-  text[2] = ':';
-  PutTwoDigits(text + 3, minute);
-  text[5] = ':';
-  PutTwoDigits(text + 6, second);
-  time.assign(text, sizeof text);
+void SetTime(char (&time)[8], int hour, int minute, int second) {
+  PutTwoDigits(time, hour);
+  time[2] = ':';
+  PutTwoDigits(time + 3, minute);
+  time[5] = ':';
+  PutTwoDigits(time + 6, second);
 }
 
 // How far local time is ahead of UTC at the start of `day`, as the system tells; kUnknownAhead
@@ -146,7 +144,7 @@ std::int32_t LocalTimes::AheadThroughout(std::int64_t day) {
   return runs_[at].ahead;
 }
 
-void LocalTimes::Convert(std::time_t when, Date& date, std::string& time) {
+void LocalTimes::Convert(std::time_t when, Date& date, char (&time)[8]) {
   const std::int64_t seconds = when;
   const std::int64_t day = FloorDiv(seconds, kDaySeconds);
   if (day > -kFarthestDay && day < kFarthestDay) {

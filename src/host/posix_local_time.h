@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
-#include <string>
 #include <vector>
 
 #include "host/text.h"
@@ -23,12 +22,12 @@ namespace quillet {
 
 class LocalTimes {
  public:
-  /// Sets `date` and `time` (HH:MM:SS) to the local date and time of `when`.
-  void Convert(std::time_t when, Date& date, std::string& time);
+  /// Sets `date` and `time` (HH:MM:SS, no NUL) to the local date and time of `when`.
+  void Convert(std::time_t when, Date& date, char (&time)[8]);
 
  private:
   // The starts of the days `first` to `last` (days since 1970-01-01), each asked of the system,
-  // all `ahead` seconds behind local time (INT32_MIN: the system could not tell).
+  // where local time is `ahead` seconds ahead of UTC (INT32_MIN: the system could not tell).
   struct Run {
     std::int64_t first;
     std::int64_t last;

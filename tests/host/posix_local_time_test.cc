@@ -69,8 +69,9 @@ int Mismatches(LocalTimes& times, std::int64_t from, std::int64_t to, std::int64
   std::string time, expected_time;
   for (std::int64_t t = from; t <= to; t += step) {
     const auto when = static_cast<std::time_t>(t);
-    time = "stale";
-    times.Convert(when, date, time);
+    char text[8] = {'s', 't', 'a', 'l', 'e', '!', '!', '!'};
+    times.Convert(when, date, text);
+    time.assign(text, sizeof text);
     SystemTime(when, expected_date, expected_time);
     if (date.day != expected_date.day || date.month != expected_date.month ||
         date.year != expected_date.year || time != expected_time) {
