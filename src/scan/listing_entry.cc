@@ -13,10 +13,8 @@ constexpr std::size_t kSizeWidth = 8;  // sizes up to 9,999,999 leave a blank in
 
 // True when the path field must be quoted: a blank or a double quote would cut it short.
 bool NeedsQuotes(std::string_view text) {
-  for (const char c : text) {
-    if (c == ' ' || c == '"') return true;
-  }
-  return false;
+  // Two searches of the whole text run faster than one look at each character.
+  return text.find(' ') != std::string_view::npos || text.find('"') != std::string_view::npos;
 }
 
 // Appends text with every double quote doubled.
