@@ -86,6 +86,9 @@ class CheckTreeReader : public TreeReader {
     }
   }
   std::size_t BatchSize() const override { return inner_->BatchSize(); }
+  void ReadAhead(const std::string& rel) override {
+    if (!Made(rel)) inner_->ReadAhead(rel);
+  }
 
  private:
   bool Made(const std::string& rel) const {

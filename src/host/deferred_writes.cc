@@ -36,8 +36,8 @@ class DeferredFile : public OutFile {
     held.held = true;
     return held;
   }
-  void KeepReplacedCopy() override {
-    if (inner_) inner_->KeepReplacedCopy();
+  void KeepReplacedCopy(ReplacedCopyTest worth_keeping) override {
+    if (inner_) inner_->KeepReplacedCopy(worth_keeping);
   }
   void Discard() override {
     if (inner_) inner_->Discard();

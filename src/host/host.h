@@ -77,7 +77,9 @@ class WalkStop {
 ///
 /// Read gives, for the directory named: its sub-directories and files as ListForWalk gives them,
 /// except that a sub-directory's entry need only carry its name (its attributes and identity
-/// come from its own read), and the directory's own attributes and identity. A directory that
+/// come from its own read), and the directory's own attributes and identity; a directory whose
+/// entry in its parent's read carried its identity may give none of its own (the walk takes the
+/// entry's then), and "D" alone as its attributes. A directory that
 /// cannot be read gives no entries, but still its attributes and identity when the host can
 /// tell them, and in `unread` why it could not be read. A name the walk must not take (a link
 /// that leads out of the start directory) comes in `left_out` with the reason.
@@ -93,6 +95,10 @@ class TreeReader {
   /// How many directories ReadAll is best given at once; one for a reader that reads them one
   /// after the other, so that a walk reports its progress after every directory.
   virtual std::size_t BatchSize() const { return 1; }
+  /// Tells the reader that the walk will ask for `rel` later (directories are named in the
+  /// order they will be asked for): a reader may read it meanwhile on another thread. This
+  /// version does nothing.
+  virtual void ReadAhead(const std::string& rel) { (void)rel; }
   /// Makes the reads ask `stop` (which outlives them) whether to end early; a reader that never
   /// asks leaves the stop to the walk, between its reads.
   virtual void SetStop(WalkStop* stop) { (void)stop; }
@@ -127,6 +133,9 @@ struct FileBytes {
   long mtime_nanoseconds = 0;   // and the part of a second
 };
 
+/// Tells, from the bytes of a file that a commit replaces with other bytes, whether to keep it.
+using ReplacedCopyTest = bool (*)(std::string_view replaced);
+
 /// A file being written. Nothing reaches the target until it is committed: Prepare() puts
 /// every byte into a temporary file beside the target and flushes it, Commit() then puts
 /// that file in place of the target. A file never committed leaves the target untouched
@@ -145,11 +154,19 @@ class OutFile {
   /// Prepare, then Commit: the usual way to finish a file.
   virtual FileResult Close();
   /// Asks that a commit which replaces an existing file of other bytes keeps that file as
-  /// NAME.bak beside it (replacing an older NAME.bak); a failed commit leaves both as they were.
-  virtual void KeepReplacedCopy() { keep_replaced_ = true; }
+  /// NAME.bak beside it (replacing an older NAME.bak) when `worth_keeping`, asked then with the
+  /// bytes of the file replaced, says so; a failed commit leaves both as they were.
+  virtual void KeepReplacedCopy(ReplacedCopyTest worth_keeping) { keep_test_ = worth_keeping; }
 
  protected:
-  bool keep_replaced_ = false;  // KeepReplacedCopy() was asked for
+  /// Whether a commit that replaces the file read as `replaced` keeps it: a copy was asked for
+  /// and its test, given the bytes, says so.
+  bool WorthKeeping(const FileBytes& replaced) const {
+    return keep_test_ != nullptr && replaced.status == FileBytes::Status::kRead &&
+           keep_test_(replaced.bytes);
+  }
+
+  ReplacedCopyTest keep_test_ = nullptr;  // KeepReplacedCopy's test; null when none was asked
 };
 
 class Host {

@@ -44,8 +44,8 @@ void WantedNames::Clear() {
   names_.clear();
 }
 
-bool WantedNames::Add(std::string_view name, unsigned char type, unsigned char rank,
-                      bool dir_wanted, bool files) {
+bool WantedNames::Add(std::string_view name, unsigned char type, std::uint64_t inode,
+                      unsigned char rank, bool dir_wanted, bool files) {
   const std::size_t at = bits_.size();
   std::uint32_t count = 0;
   for (std::size_t p = 0; files && p < masks_.size(); ++p) {
@@ -60,6 +60,7 @@ bool WantedNames::Add(std::string_view name, unsigned char type, unsigned char r
   wanted.size = static_cast<std::uint32_t>(name.size());
   wanted.files = count;
   wanted.bits = count == 0 ? 0 : static_cast<std::uint32_t>(at / words_);
+  wanted.inode = inode;
   wanted.type = type;
   wanted.rank = rank;
   wanted.dir_wanted = dir_wanted;

@@ -19,6 +19,7 @@ struct WantedName {
   std::uint32_t size;       // its bytes
   std::uint32_t files;      // how many file patterns want it
   std::uint32_t bits;       // its index in the read's wanted bits (when `files` is not 0)
+  std::uint64_t inode;      // as the directory tells it
   unsigned char type;       // the kind the directory told (DT_DIR, DT_REG, DT_LNK, DT_UNKNOWN)
   unsigned char rank;       // 0 for ".", 1 for "..", 2 for every other name: the dot entries first
   bool dir_wanted = false;  // a walk's read: the directory pattern wants it
@@ -33,8 +34,8 @@ class WantedNames {
   void Clear();
   /// Matches `name` against the file patterns and keeps it when one of them wants it or
   /// `dir_wanted` tells so; `files` false matches no file pattern. Returns whether it was kept.
-  bool Add(std::string_view name, unsigned char type, unsigned char rank, bool dir_wanted,
-           bool files);
+  bool Add(std::string_view name, unsigned char type, std::uint64_t inode, unsigned char rank,
+           bool dir_wanted, bool files);
   /// Puts the names in listing order: dot entries first, then by the name with ASCII letters
   /// upper-cased, then by the name itself, each compared byte by byte as unsigned values.
   void Sort();

@@ -25,8 +25,8 @@ namespace quillet {
 
 namespace {
 
-// Calls fn(name, kind) for every name of the open directory `dir_fd`, in the directory's order;
-// stops early once `stopped` (when given) tells so, asked after every buffer of names.
+// Calls fn(name, kind, inode) for every name of the open directory `dir_fd`, in the directory's
+// order; stops early once `stopped` (when given) tells so, asked after every buffer of names.
 template <class Fn>
 void ForEachName(int dir_fd, Fn&& fn, const std::function<bool()>& stopped = {}) {
   alignas(dirent64) char buffer[32 * 1024];
@@ -36,7 +36,7 @@ void ForEachName(int dir_fd, Fn&& fn, const std::function<bool()>& stopped = {})
     if (got <= 0) return;
     for (ssize_t at = 0; at < got;) {
       const auto* item = reinterpret_cast<const dirent64*>(buffer + at);
-      fn(std::string_view(item->d_name), item->d_type);
+      fn(std::string_view(item->d_name), item->d_type, item->d_ino);
       at += item->d_reclen;
     }
   }
@@ -63,14 +63,6 @@ void SetAttributes(std::string& letters, mode_t mode, bool link) {
   letters.assign(text, count);
 }
 
-std::string IdentityText(dev_t dev, ino_t ino) {
-  char text[48];
-  char* end = std::to_chars(text, text + 20, static_cast<std::uint64_t>(dev)).ptr;
-  *end++ = ':';
-  end = std::to_chars(end, end + 20, static_cast<std::uint64_t>(ino)).ptr;
-  return std::string(text, end);
-}
-
 // Makes the new entry `entry` the entry of the name looked up; its texts are appended to, being
 // empty.
 void FillEntry(DirEntry& entry, std::string_view name, const LookedUp& looked, LocalTimes& times) {
@@ -81,7 +73,7 @@ void FillEntry(DirEntry& entry, std::string_view name, const LookedUp& looked, L
   times.Convert(looked.mtime, entry.date, time);
   entry.time.append(time, sizeof time);
   SetAttributes(entry.attributes, looked.mode, looked.link);
-  if (directory) entry.id = IdentityText(looked.dev, looked.ino);
+  if (directory) entry.id = IdentityOf(looked.dev, static_cast<std::uint64_t>(looked.ino));
 }
 
 // Looks a wanted name up (links followed); false for a dangling link or a name gone meanwhile.
@@ -121,11 +113,11 @@ std::vector<DirEntry> ReadEntriesAt(int dir_fd, const std::vector<std::string>& 
                                     bool directories) {
   const bool dots_wanted = directories && !AtRoot(dir_fd);
   WantedNames names(patterns);
-  ForEachName(dir_fd, [&](std::string_view name, unsigned char type) {
+  ForEachName(dir_fd, [&](std::string_view name, unsigned char type, ino64_t inode) {
     const unsigned char rank = name == "." ? 0 : name == ".." ? 1 : 2;
     if (rank < 2 ? !dots_wanted : name[0] == '.') return;
     if (type == DT_DIR && !directories) return;
-    names.Add(name, type, rank, false, true);
+    names.Add(name, type, inode, rank, false, true);
   });
   names.Sort();
   std::vector<LookedUp> found;
@@ -143,8 +135,16 @@ std::vector<DirEntry> ReadEntriesAt(int dir_fd, const std::vector<std::string>& 
 
 }  // namespace
 
+std::string IdentityOf(dev_t device, std::uint64_t inode) {
+  char text[48];
+  char* end = std::to_chars(text, text + 20, static_cast<std::uint64_t>(device)).ptr;
+  *end++ = ':';
+  end = std::to_chars(end, end + 20, inode).ptr;
+  return std::string(text, end);
+}
+
 std::string IdentityOf(const struct stat& st) {
-  return IdentityText(st.st_dev, st.st_ino);
+  return IdentityOf(st.st_dev, static_cast<std::uint64_t>(st.st_ino));
 }
 
 std::string AttributesOf(const struct stat& st) {
@@ -162,9 +162,10 @@ struct WalkDirReader::Room {
 };
 
 WalkDirReader::WalkDirReader(std::string dir_pattern, std::vector<std::string> file_patterns,
-                             bool look_up_dirs)
+                             bool look_up_dirs, std::optional<dev_t> dir_device)
     : dir_mask_(dir_pattern),
       look_up_dirs_(look_up_dirs),
+      dir_device_(dir_device),
       room_(std::make_unique<Room>(file_patterns)) {}
 
 WalkDirReader::~WalkDirReader() = default;
@@ -174,13 +175,13 @@ WalkRead WalkDirReader::Read(int dir_fd, const std::function<bool()>& stopped) {
   names.Clear();
   ForEachName(
       dir_fd,
-      [&](std::string_view name, unsigned char type) {
+      [&](std::string_view name, unsigned char type, ino64_t inode) {
         if (name[0] == '.') return;  // hidden, and "." and ".." are never walked into
         // A name the directory calls a directory can only be a sub-directory, a regular file only
         // a file; a link or a name of unknown kind may be either.
         const bool maybe_dir = type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
         const bool maybe_file = type == DT_REG || type == DT_LNK || type == DT_UNKNOWN;
-        names.Add(name, type, 2, maybe_dir && dir_mask_.Matches(name), maybe_file);
+        names.Add(name, type, inode, 2, maybe_dir && dir_mask_.Matches(name), maybe_file);
       },
       stopped);
   names.Sort();
@@ -205,6 +206,7 @@ WalkRead WalkDirReader::Read(int dir_fd, const std::function<bool()>& stopped) {
       DirEntry& sub = read.dirs.emplace_back();
       sub.name.assign(names.View(name));
       sub.attributes.push_back('D');
+      if (dir_device_) sub.id = IdentityOf(*dir_device_, name.inode);
       continue;
     }
     LookedUp looked{};

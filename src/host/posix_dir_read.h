@@ -4,8 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,11 @@ WalkRead ReadForWalk(const std::string& dir, const std::string& dir_pattern,
 class WalkDirReader {
  public:
   /// With `look_up_dirs` false a name that the directory itself calls a directory is not looked
-  /// up: its entry holds the name and "D" only.
-  WalkDirReader(std::string dir_pattern, std::vector<std::string> file_patterns, bool look_up_dirs);
+  /// up: its entry holds the name and "D" only, and with `dir_device` the identity of
+  /// `dir_device` and the inode that the directory tells (right wherever no file system is
+  /// mounted below the directory read).
+  WalkDirReader(std::string dir_pattern, std::vector<std::string> file_patterns, bool look_up_dirs,
+                std::optional<dev_t> dir_device = std::nullopt);
   ~WalkDirReader();
   WalkDirReader(const WalkDirReader&) = delete;
   WalkDirReader& operator=(const WalkDirReader&) = delete;
@@ -46,6 +51,7 @@ class WalkDirReader {
   struct Room;
   Mask dir_mask_;
   bool look_up_dirs_;
+  std::optional<dev_t> dir_device_;
   std::unique_ptr<Room> room_;
 };
 
@@ -54,6 +60,8 @@ std::string ReadIdentity(const std::string& dir);
 
 /// "device:inode" of what `st` describes.
 std::string IdentityOf(const struct stat& st);
+/// "device:inode" of `inode` on `device`.
+std::string IdentityOf(dev_t device, std::uint64_t inode);
 
 /// Attribute letters of what `st` describes, without the link letter: R when the owner may not
 /// write, D for a directory.

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "host/file_chunks.h"
+#include "host/posix_file_chunks.h"
 #include "host/posix_file_facts.h"
 #include "host/posix_temp_files.h"
 
@@ -40,6 +42,20 @@ int CreateBeside(const std::string& target, std::string& temp, int& hold) {
   return -1;
 }
 
+// Writes all of bytes to fd; 0, or an error number.
+int WriteAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
 // Makes a second name for the file at target beside it (a hard link, or a copy where the file
 // system has none), held against fatal signals; that name, or empty (errno set).
 std::string LinkBeside(const std::string& target, int& hold) {
@@ -50,12 +66,17 @@ std::string LinkBeside(const std::string& target, int& hold) {
   unlink(link_name.c_str());
   if (link(target.c_str(), link_name.c_str()) == 0) return link_name;
   // No hard links here: a copy of the bytes keeps the old file just as well.
-  const FileBytes old = PosixReadWholeFile(target);
-  fd = old.status == FileBytes::Status::kRead
+  PosixFileChunks old(target);
+  fd = old.status() == FileBytes::Status::kRead
            ? open(link_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)
            : -1;
-  bool copied = fd >= 0 && write(fd, old.bytes.data(), old.bytes.size()) ==
-                               static_cast<ssize_t>(old.bytes.size());
+  bool copied = fd >= 0;
+  while (copied) {
+    const std::string_view chunk = old.Next();
+    if (chunk.empty()) break;
+    copied = WriteAll(fd, chunk) == 0;
+  }
+  copied = copied && old.status() == FileBytes::Status::kRead;
   if (fd >= 0) copied = fsync(fd) == 0 && close(fd) == 0 && copied;
   if (copied) return link_name;
   const int error = errno != 0 ? errno : EIO;
@@ -70,20 +91,6 @@ std::string LinkBeside(const std::string& target, int& hold) {
 constexpr std::size_t kBufferBytes = 64 * 1024;
 // How many written bytes a file gathers before their write to the disk is started.
 [[maybe_unused]] constexpr off_t kQueueBytes = 4 * 1024 * 1024;
-
-// Writes all of bytes to fd; 0, or an error number.
-int WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -131,15 +138,25 @@ FileResult PosixOutFile::Commit() {
   }
   FileResult result;
   result.path = name_;
-  // A file that holds these bytes already stays as it is: same inode, same time.
-  if (target_exists_ && SameBytes(fd_, target_)) {
+  // A file that holds these bytes already stays as it is: same inode, same time. The bytes are
+  // compared now, a chunk at a time, with the file that is there now: however it changed while
+  // the new file was written or waited for its commit, that change counts.
+  bool same = false;
+  {
+    PosixFileChunks ours(fd_);
+    PosixFileChunks theirs(target_);
+    same = SameChunks(ours, theirs);
+  }
+  if (same) {
     RemoveTemp();
     result.unchanged = true;
   } else {
+    // Only a file replaced by other bytes is kept, so its test reads it only then.
+    const bool keep = keep_test_ != nullptr && WorthKeeping(PosixReadWholeFile(target_));
     const int closed = close(fd_);
     fd_ = -1;
     if (closed != 0) Fail(std::strerror(errno));
-    if (failure_.empty()) result.backup = PutInPlace();
+    if (failure_.empty()) result.backup = PutInPlace(keep);
     if (!failure_.empty()) return Failure();
   }
   committed_ = true;
@@ -153,8 +170,7 @@ FileResult PosixOutFile::Commit() {
   return result;
 }
 
-std::string PosixOutFile::PutInPlace() {
-  const bool keep = keep_replaced_ && target_exists_;
+std::string PosixOutFile::PutInPlace(bool keep) {
   const std::string backup = target_ + ".bak";
   int old_hold = -1;
   const std::string old = keep ? LinkBeside(target_, old_hold) : std::string();

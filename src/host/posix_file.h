@@ -30,8 +30,10 @@ class PosixOutFile : public OutFile {
   /// fsyncs it (creating it, for a file with no bytes, with mode 0666 & ~umask).
   FileResult Prepare() override;
   /// Renames the prepared file over the target (preparing first when that was not done); a
-  /// target that holds the same bytes already is left as it is (reported unchanged). Then
-  /// removes the temporary files that killed runs left beside the target.
+  /// target that holds the same bytes already is left as it is (reported unchanged). The two
+  /// are compared a chunk at a time, and the target is read whole only when it is replaced and
+  /// a copy's test is to be asked. Then removes the temporary files that killed runs left
+  /// beside the target.
   FileResult Commit() override;
   /// Removes the temporary file and forgets the bytes.
   void Discard() override;
@@ -41,9 +43,9 @@ class PosixOutFile : public OutFile {
   // the file cannot be written.
   bool Open();
   // Renames the closed temporary file over the target, keeping the replaced file as NAME.bak
-  // when that was asked for; the backup's name, or empty (failure noted when it failed, the
-  // target and NAME.bak then as they were).
-  std::string PutInPlace();
+  // when `keep`; the backup's name, or empty (failure noted when it failed, the target and
+  // NAME.bak then as they were).
+  std::string PutInPlace(bool keep);
   // Passes bytes on to the temporary file; false (failure noted) when that fails.
   bool WriteOut(std::string_view bytes);
   // Notes the first reason the file cannot be written and drops the temporary file and the

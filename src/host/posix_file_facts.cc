@@ -1,13 +1,13 @@
 // Facts about the files a write aims at, on a POSIX host.
 #include "host/posix_file_facts.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
+
+#include "host/posix_file_chunks.h"
 
 namespace quillet {
 namespace {
@@ -18,19 +18,6 @@ constexpr int kMaxLinks = 40;
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Reads up to size bytes (fewer only at the end of the file); the count, or -1.
-ssize_t ReadFull(int fd, char* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t got = read(fd, data + done, size - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return -1;
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<ssize_t>(done);
 }
 
 }  // namespace
@@ -64,66 +51,8 @@ std::string PosixFileIdentity(const std::string& name) {
 }
 
 FileBytes PosixReadWholeFile(const std::string& name) {
-  FileBytes file;
-  // Without blocking: a FIFO's open would wait for a writer, and only a regular file is read.
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  struct stat st {};
-  if (fd < 0 || fstat(fd, &st) != 0) {
-    const int error = errno;
-    if (fd >= 0) close(fd);
-    file.status = error == ENOENT ? FileBytes::Status::kMissing : FileBytes::Status::kUnreadable;
-    file.reason = std::strerror(error);
-    return file;
-  }
-  file.status = FileBytes::Status::kRead;
-  if (S_ISDIR(st.st_mode)) {
-    file.status = FileBytes::Status::kUnreadable;
-    file.reason = std::strerror(EISDIR);
-  } else if (!S_ISREG(st.st_mode)) {
-    // A device or FIFO may never end or never give its bytes back.
-    file.status = FileBytes::Status::kUnreadable;
-    file.reason = "not a regular file";
-  }
-  file.mtime_seconds = st.st_mtim.tv_sec;
-  file.mtime_nanoseconds = st.st_mtim.tv_nsec;
-  // Room for the whole file at once: growing by chunks could hold up to twice its size.
-  if (file.status == FileBytes::Status::kRead) {
-    file.bytes.reserve(static_cast<std::size_t>(st.st_size));
-  }
-  char chunk[64 * 1024];
-  while (file.status == FileBytes::Status::kRead) {
-    const ssize_t got = ReadFull(fd, chunk, sizeof chunk);
-    if (got < 0) {
-      file.status = FileBytes::Status::kUnreadable;
-      file.reason = std::strerror(errno);
-    } else if (got == 0) {
-      break;
-    } else {
-      file.bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-  }
-  close(fd);
-  return file;
-}
-
-bool SameBytes(int fd, const std::string& path) {
-  const int other = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (other < 0) return false;
-  struct stat ours {};
-  struct stat theirs {};
-  bool same = fstat(fd, &ours) == 0 && fstat(other, &theirs) == 0 &&
-              ours.st_size == theirs.st_size && lseek(fd, 0, SEEK_SET) == 0;
-  std::string a(64 * 1024, '\0');
-  std::string b(a.size(), '\0');
-  while (same) {
-    const ssize_t got_a = ReadFull(fd, a.data(), a.size());
-    const ssize_t got_b = ReadFull(other, b.data(), b.size());
-    same = got_a >= 0 && got_a == got_b &&
-           std::memcmp(a.data(), b.data(), static_cast<std::size_t>(got_a)) == 0;
-    if (got_a <= 0) break;
-  }
-  close(other);
-  return same;
+  PosixFileChunks chunks(name);
+  return ReadAllChunks(chunks);
 }
 
 }  // namespace quillet

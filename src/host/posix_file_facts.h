@@ -22,7 +22,4 @@ std::string PosixFileIdentity(const std::string& name);
 /// The whole file `name`, links followed; a device or FIFO comes unreadable, without waiting.
 FileBytes PosixReadWholeFile(const std::string& name);
 
-/// True when the open file `fd` (read from its start) and the file at `path` hold the same bytes.
-bool SameBytes(int fd, const std::string& path);
-
 }  // namespace quillet

@@ -15,13 +15,18 @@
 #include <utility>
 
 #include "host/posix_long_path.h"
+#include "host/posix_mounts.h"
+#include "host/worker_pool.h"
 
 namespace quillet {
 namespace {
 
-// A batch smaller than this is read on the calling thread alone: waking the others would cost
-// more than it gains.
+// Directories queued before the reader's threads start.
 constexpr std::size_t kLeastForThreads = 8;
+
+// The walk's thread reads ahead itself only while more than this many directories per thread
+// wait: it would otherwise take work from the reader's threads and keep the walk waiting.
+constexpr std::size_t kQueuedBeforeHelping = 4;
 
 constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
 
@@ -70,99 +75,206 @@ PosixTreeReader::PosixTreeReader(const std::string& base, std::string dir_patter
       dir_pattern_(std::move(dir_pattern)),
       file_patterns_(std::move(file_patterns)),
       most_held_(most_held == kHeldByLimit ? MostHeldDirs() : most_held),
-      pool_(threads == 0 ? WorkerPool::ThreadsForThisMachine(kMostThreads) : threads) {
+      threads_(threads == 0 ? WorkerPool::ThreadsForThisMachine(kMostThreads)
+                            : std::max(1u, threads)) {
   struct stat st {};
   if (base_fd_ >= 0 && fstat(base_fd_, &st) == 0) {
     base_dev_ = st.st_dev;
     base_ino_ = st.st_ino;
+    ids_told_ = NothingMountedBelow(base);
   }
-  readers_.resize(pool_.Threads());
-  changes_.resize(pool_.Threads());
+  rooms_.resize(threads_);
+  spent_.resize(threads_);
+  to_hand_back_.resize(threads_);
   // The process's table of descriptors grows at once to what the walk may hold: grown while
   // several threads run, each step would wait for the others to pass a quiet point.
   if (base_fd_ >= 0 && most_held_ > 0) {
     const int far = fcntl(base_fd_, F_DUPFD_CLOEXEC, static_cast<int>(most_held_) + 64);
     if (far >= 0) close(far);
   }
-#if defined(__GLIBC__)
-  // The reading threads allocate from the heap the wizard uses, not from heaps of their own:
-  // what they read is freed later by the wizard, and memory freed there is taken again for the
-  // listing, so the peak stays that of a walk on one thread.
-  if (pool_.Threads() > 1) mallopt(M_ARENA_MAX, 1);
-#endif
 }
 
 PosixTreeReader::~PosixTreeReader() {
-  TakeHeldChanges();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ending_ = true;
+  }
+  queued_.notify_all();
+  for (std::thread& thread : threads_running_) thread.join();
   for (const auto& [rel, held] : held_) close(held.fd);
   if (base_fd_ >= 0) close(base_fd_);
+#if defined(__GLIBC__)
+  // What the reading threads kept while they read (their rooms, sized for the largest
+  // directory) goes back to the system: their heaps are not the walk's, which would not take it
+  // again.
+  if (!threads_running_.empty()) {
+    rooms_.clear();
+    malloc_trim(0);
+  }
+#endif
 }
 
 WalkRead PosixTreeReader::Read(const std::string& rel) {
-  WalkRead read = ReadWith(0, rel);
-  TakeHeldChanges();
+  if (threads_ == 1) return ReadWith(0, rel);
+  // The table of reads ahead is the walk's thread's alone; the queue is shared.
+  const auto found = ahead_.find(rel);
+  if (found == ahead_.end()) return ReadWith(0, rel);
+  Ahead& ahead = *found->second;
+  if (ahead.state.load() == Ahead::kQueued) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (ahead.state.load() == Ahead::kQueued) {
+      // Named in order, asked for in order: it is at the front of the queue, or near it.
+      queue_.erase(std::find(queue_.begin(), queue_.end(), &ahead));
+      ahead.state.store(Ahead::kReading);
+      lock.unlock();
+      ReadAheadWith(0, ahead);
+    }
+  }
+  if (ahead.state.load() != Ahead::kDone) WaitFor(ahead);
+  std::unique_ptr<Ahead> taken = std::move(found->second);
+  ahead_.erase(found);
+  if (taken->failure) std::rethrow_exception(taken->failure);
+  if (taken->read_by == 0) return std::move(taken->read);
+  // What the walk keeps of a read made on another thread is copied into storage of its own
+  // thread, and the read is freed by the thread that made it, so that its storage goes back to
+  // the heap it came from, to be taken again for that thread's next read: the walk's memory
+  // stays that of a walk on one thread, which the wizard takes again once it frees it.
+  WalkRead read = taken->read;
+  to_hand_back_[taken->read_by].push_back(std::move(taken->read));
   return read;
 }
 
-void PosixTreeReader::ReadAll(const std::vector<const std::string*>& rels,
-                              std::vector<WalkRead>& reads) {
-  reads.clear();
-  reads.resize(rels.size());
-  if (rels.size() < kLeastForThreads) {
-    for (std::size_t i = 0; i < rels.size(); ++i) reads[i] = Read(*rels[i]);
-    return;
+void PosixTreeReader::WaitFor(const Ahead& ahead) {
+  awaited_.store(&ahead);
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (ahead.state.load() != Ahead::kDone) {
+    // The walk's thread reads what is queued while it waits, as one more reading thread, when
+    // the queue holds more than the other threads take at once.
+    if (queue_.size() > kQueuedBeforeHelping * threads_) {
+      Ahead& next = *queue_.front();
+      queue_.pop_front();
+      next.state.store(Ahead::kReading);
+      lock.unlock();
+      ReadAheadWith(0, next);
+      lock.lock();
+      continue;
+    }
+    const bool done = done_.wait_for(lock, WorkerPool::kWaitingEvery,
+                                     [&] { return ahead.state.load() == Ahead::kDone; });
+    if (!done && stop_ != nullptr) {
+      lock.unlock();
+      stop_->Check();
+      lock.lock();
+    }
   }
-  pool_.Run(
-      rels.size(), [&](std::size_t i, unsigned thread) { reads[i] = ReadWith(thread, *rels[i]); },
-      [this] {
-        if (stop_ != nullptr) stop_->Check();
-      });
-  TakeHeldChanges();
+  awaited_.store(nullptr);
 }
 
-std::size_t PosixTreeReader::BatchSize() const {
-  return pool_.Threads() > 1 ? 64 * std::size_t{pool_.Threads()} : 1;
+void PosixTreeReader::ReadAhead(const std::string& rel) {
+  if (threads_ == 1 || base_fd_ < 0) return;
+  auto ahead = std::make_unique<Ahead>(rel);
+  Ahead* queued = ahead.get();
+  const std::string_view key = ahead->rel;
+  ahead_.emplace(key, std::move(ahead));
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    // The reader's threads start once a few directories wait: a small tree is read on the
+    // walk's thread alone, as waking the others would cost more than it gains.
+    if (threads_running_.empty() && queue_.size() + 1 >= kLeastForThreads) {
+      for (unsigned t = 1; t < threads_; ++t)
+        threads_running_.emplace_back([this, t] { Serve(t); });
+    }
+    queue_.push_back(queued);
+    for (unsigned t = 1; t < threads_; ++t) {
+      for (WalkRead& read : to_hand_back_[t]) spent_[t].push_back(std::move(read));
+      to_hand_back_[t].clear();
+    }
+  }
+  queued_.notify_one();
+}
+
+void PosixTreeReader::ReadAheadWith(unsigned thread, Ahead& ahead) {
+  ahead.read_by = thread;
+  try {
+    ahead.read = ReadWith(thread, ahead.rel);
+  } catch (...) {
+    ahead.failure = std::current_exception();
+  }
+  ahead.state.store(Ahead::kDone);
+  // Told under the lock, so that the walk's thread, which looks at the state under it before
+  // it waits, cannot miss it.
+  if (awaited_.load() == &ahead) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    done_.notify_one();
+  }
+}
+
+void PosixTreeReader::Serve(unsigned thread) {
+  // What this thread frees of its reads: the lists change hands with the walk's, so that each
+  // list's own storage stays on the thread that made it.
+  std::vector<WalkRead> freeing;
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    queued_.wait(lock, [this] { return ending_ || !queue_.empty(); });
+    if (ending_) return;
+    Ahead& next = *queue_.front();
+    queue_.pop_front();
+    next.state.store(Ahead::kReading);
+    freeing.swap(spent_[thread]);
+    lock.unlock();
+    freeing.clear();
+    ReadAheadWith(thread, next);
+    lock.lock();
+  }
 }
 
 WalkDirReader& PosixTreeReader::RoomOf(unsigned thread) {
-  std::unique_ptr<WalkDirReader>& reader = readers_[thread];
-  if (!reader) reader = std::make_unique<WalkDirReader>(dir_pattern_, file_patterns_, false);
-  return *reader;
+  std::unique_ptr<WalkDirReader>& room = rooms_[thread];
+  if (!room) {
+    room = std::make_unique<WalkDirReader>(dir_pattern_, file_patterns_, false,
+                                           ids_told_ ? std::optional(base_dev_) : std::nullopt);
+  }
+  return *room;
 }
 
-int PosixTreeReader::OpenDir(const std::string& rel, HeldChanges& changes) {
+int PosixTreeReader::OpenDir(const std::string& rel, std::string& name) {
   if (rel.empty()) return openat(base_fd_, ".", kDirFlags);
   const std::size_t cut = rel.rfind('/', rel.size() - 2);
   const std::size_t name_at = cut == std::string::npos ? 0 : cut + 1;
-  const std::string_view parent_rel(rel.data(), name_at);
-  const auto found = held_.find(std::hash<std::string_view>{}(parent_rel));
-  if (found == held_.end() || found->second.rel_size != name_at) return OpenDirAt(base_fd_, rel);
-  Held& parent = found->second;
-  changes.name.assign(rel, name_at, rel.size() - 1 - name_at);
-  const int fd = openat(parent.fd, changes.name.c_str(), kDirFlags);
+  // A parent shallower than the held ones is never held.
+  if (name_at < kHeldFrom || most_held_ == 0) return OpenDirAt(base_fd_, rel);
+  const std::size_t key = std::hash<std::string_view>{}(std::string_view(rel.data(), name_at));
+  int parent_fd = -1;
+  {
+    const std::lock_guard<std::mutex> lock(held_mutex_);
+    const auto found = held_.find(key);
+    if (found != held_.end() && found->second.rel_size == name_at) parent_fd = found->second.fd;
+  }
+  if (parent_fd < 0) return OpenDirAt(base_fd_, rel);
+  // The parent stays open until this open is counted below: its last sub-directory closes it.
+  name.assign(rel, name_at, rel.size() - 1 - name_at);
+  const int fd = openat(parent_fd, name.c_str(), kDirFlags);
   const int saved = errno;
-  // The last sub-directory to be opened closes its parent: every other one is open by then.
-  if (parent.subs_left.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-    close(parent.fd);
-    changes.closed.push_back(found->first);
+  {
+    const std::lock_guard<std::mutex> lock(held_mutex_);
+    const auto found = held_.find(key);
+    if (--found->second.subs_left == 0) {
+      close(found->second.fd);
+      held_.erase(found);
+    }
   }
   errno = saved;
   return fd;
 }
 
-void PosixTreeReader::TakeHeldChanges() {
-  for (HeldChanges& changes : changes_) {
-    for (const std::size_t key : changes.closed) held_.erase(key);
-    changes.closed.clear();
+void PosixTreeReader::Hold(const std::string& rel, int fd, std::size_t subs) {
+  {
+    const std::lock_guard<std::mutex> lock(held_mutex_);
+    if (held_.size() < most_held_ &&
+        held_.try_emplace(std::hash<std::string_view>{}(rel), Held{rel.size(), fd, subs}).second)
+      return;
   }
-  for (HeldChanges& changes : changes_) {
-    for (HeldChanges::ToHold& dir : changes.to_hold) {
-      if (held_.size() >= most_held_ ||
-          !held_.try_emplace(dir.key, dir.rel_size, dir.fd, dir.subs).second)
-        close(dir.fd);
-    }
-    changes.to_hold.clear();
-  }
+  close(fd);
 }
 
 bool PosixTreeReader::InsideStart(int fd) const {
@@ -212,8 +324,8 @@ WalkRead PosixTreeReader::ReadWith(unsigned thread, const std::string& rel) {
     stopped = [this, thread] { return thread == 0 ? stop_->Check() : stop_->Stopped(); };
   }
   struct stat st {};
-  HeldChanges& changes = changes_[thread];
-  const int fd = OpenDir(rel, changes);
+  std::string name;
+  const int fd = OpenDir(rel, name);
   if (fd < 0) {
     const int error = errno;
     // Not readable: no entries, but what the directory is, as far as it can be looked up.
@@ -224,7 +336,10 @@ WalkRead PosixTreeReader::ReadWith(unsigned thread, const std::string& rel) {
     read.unread = UnreadReason(error);
     return read;
   }
-  if (fstat(fd, &st) == 0) {
+  if (ids_told_ && !rel.empty()) {
+    // Opened as a directory, it is one; its identity came with its parent's read.
+    read.attributes = "D";
+  } else if (fstat(fd, &st) == 0) {
     read.attributes = AttributesOf(st);
     read.id = IdentityOf(st);
   }
@@ -236,8 +351,7 @@ WalkRead PosixTreeReader::ReadWith(unsigned thread, const std::string& rel) {
   if (read.dirs.empty() || rel.size() < kHeldFrom || most_held_ == 0) {
     close(fd);
   } else {
-    changes.to_hold.push_back(
-        {std::hash<std::string_view>{}(rel), rel.size(), fd, read.dirs.size()});
+    Hold(rel, fd, read.dirs.size());
   }
   return read;
 }

@@ -1,25 +1,30 @@
 // The tree reader of the POSIX host. The walk's start directory is held open, and so is every
-// directory deep enough below it, until the walk has asked for its sub-directories: such a
-// directory's sub-directories are opened by name from its descriptor, as find does; the others
-// relative to the start directory (in steps when the relative directory is PATH_MAX bytes or
-// longer), so neither a long start directory nor a deep tree limits the walk, and no path is
-// looked up from the start again and again. A link to a directory outside the start directory
-// is named, not followed. Directories asked for together are read on as many threads as the
-// machine gives the process (a few at most), each with room of its own; what each read gives
-// does not depend on that.
+// directory deep enough below it, until its sub-directories are opened: such a directory's
+// sub-directories are opened by name from its descriptor, as find does; the others relative
+// to the start directory (in steps when the relative directory is PATH_MAX bytes or longer),
+// so neither a long start directory nor a deep tree limits the walk, and no path is looked up
+// from the start again and again. A link to a directory outside the start directory is named,
+// not followed. With several threads, the directories the walk says it will ask for are read
+// ahead on the reader's own threads, in the order they were named, while the walk goes on with
+// what it has; what each read gives does not depend on which thread read it, nor when.
 #pragma once
 
 #include <sys/types.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "host/host.h"
 #include "host/posix_dir_read.h"
-#include "host/worker_pool.h"
 
 namespace quillet {
 
@@ -42,52 +47,56 @@ class PosixTreeReader : public TreeReader {
   PosixTreeReader& operator=(const PosixTreeReader&) = delete;
 
   /// One open, one fstat (the directory's attributes and identity) and the names of `rel`;
-  /// a sub-directory that the directory calls one is not looked up.
+  /// a sub-directory that the directory calls one is not looked up. Where no file system is
+  /// mounted below the start directory, a sub-directory's entry carries its identity from the
+  /// directory's listing, and its own read gives "D" and no identity, without the fstat. A read
+  /// ahead of `rel` is taken (waited for while it is under way); else `rel` is read now, on the
+  /// calling thread.
   WalkRead Read(const std::string& rel) override;
-  /// Reads `rels` on the reader's threads, each as Read would.
-  void ReadAll(const std::vector<const std::string*>& rels, std::vector<WalkRead>& reads) override;
-  /// 64 directories per thread; one when the reader has one thread.
-  std::size_t BatchSize() const override;
+  /// Queues `rel` for the reader's threads; with one thread, `rel` waits for its Read.
+  void ReadAhead(const std::string& rel) override;
   /// Every read asks `stop` between a few hundred names: the calling thread's reads and its
   /// waits for the others by Check(), the other threads' by Stopped().
   void SetStop(WalkStop* stop) override { stop_ = stop; }
 
  private:
-  // A directory held open for the reads of its sub-directories, found by the hash of its
+  // A directory held open for the opens of its sub-directories, found by the hash of its
   // relative directory (and that directory's length, so that two directories of one hash
   // could only be taken for each other if their lengths agreed too).
   struct Held {
-    Held(std::size_t size, int open_fd, std::size_t subs)
-        : rel_size(size), fd(open_fd), subs_left(subs) {}
     std::size_t rel_size;
     int fd;
-    std::atomic<std::size_t> subs_left;  // its sub-directories not yet opened
+    std::size_t subs_left;  // its sub-directories not yet opened
   };
-  // What the reads of one thread did to the held directories, taken in after each batch: the
-  // directories it read that are to be held, and the held ones it has closed.
-  struct HeldChanges {
-    struct ToHold {
-      std::size_t key;
-      std::size_t rel_size;
-      int fd;
-      std::size_t subs;
-    };
-    std::vector<ToHold> to_hold;
-    std::vector<std::size_t> closed;  // keys
-    std::string name;                 // room for the name of the sub-directory opened
+  // A directory named for a read ahead, and how far its read has come: queued, then being
+  // read (by the thread that took it from the queue), then done.
+  struct Ahead {
+    enum State { kQueued, kReading, kDone };
+    explicit Ahead(const std::string& dir) : rel(dir) {}
+    std::string rel;
+    std::atomic<int> state{kQueued};
+    unsigned read_by = 0;  // the thread that read it
+    WalkRead read;
+    std::exception_ptr failure;
   };
 
   // The read room of thread `thread`, made at its first read.
   WalkDirReader& RoomOf(unsigned thread);
-  // The read of `rel` on thread `thread` (0: the calling thread).
+  // The read of `rel` on thread `thread` (0: the walk's own thread).
   WalkRead ReadWith(unsigned thread, const std::string& rel);
+  // Reads `ahead`, taken from the queue, on thread `thread` and keeps what it gives.
+  void ReadAheadWith(unsigned thread, Ahead& ahead);
+  // Waits on the walk's thread until `ahead` is read, reading what is queued meanwhile.
+  void WaitFor(const Ahead& ahead);
+  // The loop of the reader's thread `thread`: reads what is queued until the reader ends.
+  void Serve(unsigned thread);
   // Opens directory `rel` from its parent's descriptor when the parent is held, else from the
   // start directory; -1 with errno set when it cannot be opened. The parent's descriptor is
-  // closed once its last sub-directory is opened, and noted in `changes`.
-  int OpenDir(const std::string& rel, HeldChanges& changes);
-  // Takes in what the reads of the last batch did to the held directories; a directory is held
-  // while too many are not held already, else closed.
-  void TakeHeldChanges();
+  // closed once its last sub-directory is opened. `name` is room for the sub-directory's name.
+  int OpenDir(const std::string& rel, std::string& name);
+  // Holds directory `rel`, open as `fd`, for its `subs` sub-directories while too many are not
+  // held already; else closes it.
+  void Hold(const std::string& rel, int fd, std::size_t subs);
   // Moves the sub-directories of `read` (of the directory open as `fd`) that are links to a
   // directory outside the start directory into its left-out names.
   void LeaveOutLinksOut(int fd, WalkRead& read) const;
@@ -97,17 +106,33 @@ class PosixTreeReader : public TreeReader {
   int base_fd_;
   dev_t base_dev_ = 0;
   ino_t base_ino_ = 0;
+  bool ids_told_ = false;  // sub-directories' identities come from their parents' listings
   std::string dir_pattern_;
   std::vector<std::string> file_patterns_;
-  // One per thread, made when the thread first reads.
-  std::vector<std::unique_ptr<WalkDirReader>> readers_;
-  // By relative directory. The reads of a batch only look the held directories up (their
-  // parents were all read in earlier batches); they change the table between batches.
-  std::unordered_map<std::size_t, Held> held_;
-  std::vector<HeldChanges> changes_;  // one per thread
   std::size_t most_held_;
+  unsigned threads_;
   WalkStop* stop_ = nullptr;
-  WorkerPool pool_;
+  // One per thread, made when the thread first reads.
+  std::vector<std::unique_ptr<WalkDirReader>> rooms_;
+
+  std::mutex held_mutex_;  // guards held_
+  std::unordered_map<std::size_t, Held> held_;
+
+  // The directories named for a read ahead and not yet taken, by relative directory (a view
+  // of the entry's own text); used by the walk's thread only.
+  std::unordered_map<std::string_view, std::unique_ptr<Ahead>> ahead_;
+  // What the walk copied of the reads taken, by the thread that read them, until it is handed
+  // back to that thread to free (walk's thread only).
+  std::vector<std::vector<WalkRead>> to_hand_back_;
+  std::atomic<const Ahead*> awaited_{nullptr};  // the one the walk waits for
+
+  std::mutex mutex_;                          // guards what follows
+  std::condition_variable queued_;            // a directory queued, or the reader ends
+  std::condition_variable done_;              // the read the walk waits for is done
+  std::deque<Ahead*> queue_;                  // those not yet begun, in the order they were named
+  std::vector<std::vector<WalkRead>> spent_;  // handed back, by thread, for it to free
+  bool ending_ = false;
+  std::vector<std::thread> threads_running_;
 };
 
 }  // namespace quillet

@@ -2,7 +2,9 @@
 // over the target in one step.
 #include "host/win32_file.h"
 
+#include "host/file_chunks.h"
 #include "host/win32_api.h"
+#include "host/win32_file_chunks.h"
 #include "host/win32_file_facts.h"
 #include "host/win32_temp_files.h"
 #include "host/win32_text.h"
@@ -101,14 +103,22 @@ FileResult Win32OutFile::Commit() {
   }
   FileResult result;
   result.path = name_;
-  // A file that holds these bytes already stays as it is: same file, same time.
-  const FileBytes old = Win32ReadWholeFile(target_);
-  const bool exists = old.status != FileBytes::Status::kMissing;
-  if (old.status == FileBytes::Status::kRead && old.bytes == bytes_) {
+  // A file that holds these bytes already stays as it is: same file, same time. The bytes are
+  // compared now, a chunk at a time, with the file that is there now: however it changed while
+  // the new file was written or waited for its commit, that change counts. It is closed again
+  // before the move.
+  bool same = false;
+  {
+    Win32FileChunks theirs(target_);
+    BytesInChunks ours(bytes_);
+    same = SameChunks(ours, theirs);
+  }
+  if (same) {
     RemoveTemp();
     result.unchanged = true;
   } else {
-    const bool keep = keep_replaced_ && exists;
+    // Only a file replaced by other bytes is kept, so its test reads it only then.
+    const bool keep = keep_test_ != nullptr && WorthKeeping(Win32ReadWholeFile(target_));
     int old_hold = -1;
     const std::wstring kept = keep ? LinkBeside(target_, old_hold) : std::wstring();
     if (keep && kept.empty()) return Failure(GetLastError());

@@ -22,8 +22,10 @@ class Win32OutFile : public OutFile {
   /// Creates the temporary file, writes every byte and flushes it to the disk.
   FileResult Prepare() override;
   /// Moves the prepared file over the target (preparing first when that was not done); a
-  /// target that holds the same bytes already is left as it is (reported unchanged). Then
-  /// removes the temporary files that killed runs left beside the target.
+  /// target that holds the same bytes already is left as it is (reported unchanged). The
+  /// target is compared a chunk at a time, and read whole only when it is replaced and a
+  /// copy's test is to be asked. Then removes the temporary files that killed runs left beside
+  /// the target.
   FileResult Commit() override;
   /// Removes the temporary file and forgets the bytes.
   void Discard() override;

@@ -2,6 +2,7 @@
 #include "host/win32_file_facts.h"
 
 #include "host/win32_api.h"
+#include "host/win32_file_chunks.h"
 #include "host/win32_text.h"
 
 namespace quillet {
@@ -68,52 +69,8 @@ unsigned Win32FileLinkCount(const std::wstring& name) {
 }
 
 FileBytes Win32ReadWholeFile(const std::wstring& name) {
-  FileBytes file;
-  HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-    file.status = missing ? FileBytes::Status::kMissing : FileBytes::Status::kUnreadable;
-    file.reason = SystemMessage(error);
-    return file;
-  }
-  // Only a file on a disk is read: a device (CON) or a pipe may never end or give its bytes.
-  if (GetFileType(handle) != FILE_TYPE_DISK) {
-    CloseHandle(handle);
-    file.status = FileBytes::Status::kUnreadable;
-    file.reason = "not a regular file";
-    return file;
-  }
-  file.status = FileBytes::Status::kRead;
-  FILETIME written{};
-  if (GetFileTime(handle, nullptr, nullptr, &written)) {
-    // 100-nanosecond steps since 1601.
-    const unsigned long long steps =
-        (static_cast<unsigned long long>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
-    constexpr unsigned long long kStepsTo1970 = 116444736000000000ULL;
-    const unsigned long long since = steps >= kStepsTo1970 ? steps - kStepsTo1970 : 0;
-    file.mtime_seconds = static_cast<long long>(since / 10000000ULL);
-    file.mtime_nanoseconds = static_cast<long>(since % 10000000ULL) * 100;
-  }
-  // Room for the whole file at once: growing by chunks could hold up to twice its size.
-  LARGE_INTEGER size{};
-  if (GetFileSizeEx(handle, &size) && size.QuadPart > 0) {
-    file.bytes.reserve(static_cast<std::size_t>(size.QuadPart));
-  }
-  char chunk[64 * 1024];
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(handle, chunk, sizeof chunk, &got, nullptr)) {
-      file.status = FileBytes::Status::kUnreadable;
-      file.reason = SystemMessage(GetLastError());
-      break;
-    }
-    if (got == 0) break;
-    file.bytes.append(chunk, got);
-  }
-  CloseHandle(handle);
-  return file;
+  Win32FileChunks chunks(name);
+  return ReadAllChunks(chunks);
 }
 
 }  // namespace quillet

@@ -82,6 +82,8 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   ListenerStop stop;
   reader->SetStop(&stop);
   std::vector<WalkedDir> dirs{{"", 0, {}, {}}};
+  // The identity of each directory of the list as its parent's read told it, if it did.
+  std::vector<std::string> told_ids{""};
   WalkProgress progress;
   // Whether each directory of the list is walked: a sub-directory's attributes and identity
   // are known only once it is read, so one that is not entered leaves the list afterwards.
@@ -90,7 +92,8 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
   // make the walk endless.
   IdentitySet entered;
   // The directories known and not yet read are asked for together, a batch at a time (the
-  // reader may read a batch on several threads), and taken in list order as one by one.
+  // reader may read a batch on several threads), and taken in list order as one by one. Each
+  // is named to the reader as it joins the list, so that a reader may read it ahead.
   const std::size_t batch_size = std::max<std::size_t>(1, reader->BatchSize());
   std::vector<const std::string*> batch;
   std::vector<WalkRead> reads;
@@ -105,7 +108,8 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
       WalkRead& read = reads[k];
       // The base is always walked; its identity still keeps links back to it out.
       const bool enters = i == 0 || EntersAttributes(read.attributes);
-      const bool fresh = enters && (read.id.empty() || entered.Insert(read.id));
+      const std::string& id = read.id.empty() ? told_ids[i] : read.id;
+      const bool fresh = enters && (id.empty() || entered.Insert(id));
       walked.push_back(i == 0 || fresh);
       if (!walked.back()) continue;
       dirs[i].files = std::move(read.files);
@@ -127,7 +131,9 @@ std::vector<WalkedDir> WalkTree(const std::string& base,
         std::string rel;
         rel.reserve(dirs[i].rel.size() + sub.name.size() + sep.size());
         rel.append(dirs[i].rel).append(sub.name).append(sep);
+        reader->ReadAhead(rel);
         dirs.push_back({std::move(rel), i, {}, {}});
+        told_ids.push_back(sub.id);
       }
     }
   }

@@ -23,14 +23,13 @@ namespace {
 constexpr std::size_t kMakeFileWidth = 100;
 
 // A host whose files are written into memory: each file the writers create is given to
-// `make`. The files in memory replace none on disk: every file reads as missing, so the
-// writers find no old make file to test for hand edits.
+// `make`. The files in memory replace none on disk: their commits reach no disk, so no make
+// file there is compared with them or tested for hand edits.
 class RewriteHost : public ForwardingHost {
  public:
   using MakeFile = std::function<std::unique_ptr<OutFile>()>;
   RewriteHost(Host& inner, MakeFile make) : ForwardingHost(inner), make_(std::move(make)) {}
   std::unique_ptr<OutFile> CreateFile(const std::string&) override { return make_(); }
-  FileBytes ReadWholeFile(const std::string&) const override { return {}; }
 
  private:
   MakeFile make_;

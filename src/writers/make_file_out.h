@@ -26,8 +26,8 @@ using HandEditTest = bool (*)(std::string_view make_file_on_disk);
 void SetHandEditTest(HandEditTest test);
 
 /// Creates the make file `name` on the current host. A make file on disk that the new one
-/// replaces with other bytes, and that the hand-edit test finds edited, is kept as NAME.bak
-/// when the new one is closed.
+/// replaces with other bytes when it is committed, and that the hand-edit test then finds
+/// edited, is kept as NAME.bak.
 std::unique_ptr<OutFile> CreateMakeFile(const std::string& name);
 
 /// Closes the make file open in nLinkHandle (made by CreateMakeFile), leaves nLinkHandle empty

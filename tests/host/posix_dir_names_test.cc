@@ -36,7 +36,7 @@ TEST(WantedNamesTest, SortsInTheListingOrder) {
       "Main.prg",   "main.PRG",   "MAIN.prg",  "mainx",     "za",        "ZB",
       "Ya",         "yB",         "\xe1x",     "\xc2x",     "\xfa",      "\xdb"};
   WantedNames wanted({"*"});
-  for (const std::string& name : names) ASSERT_TRUE(wanted.Add(name, 0, 2, false, true));
+  for (const std::string& name : names) ASSERT_TRUE(wanted.Add(name, 0, 0, 2, false, true));
   wanted.Sort();
   std::vector<std::string> sorted;
   for (const WantedName& name : wanted.Names()) sorted.emplace_back(wanted.View(name));
@@ -49,11 +49,11 @@ TEST(WantedNamesTest, KeepsTheNamesSomePatternWantsWithTheirPatterns) {
   for (int p = 0; p < 70; ++p) patterns.push_back("*." + std::to_string(p));
   patterns.push_back("*.prg");
   WantedNames wanted(patterns);
-  EXPECT_TRUE(wanted.Add("a.prg", 0, 2, false, true));
-  EXPECT_FALSE(wanted.Add("notes.txt", 0, 2, false, true));
-  EXPECT_TRUE(wanted.Add("src", 0, 2, true, false));      // a directory the walk wants
-  EXPECT_FALSE(wanted.Add("b.prg", 0, 2, false, false));  // a kind no file pattern may want
-  EXPECT_TRUE(wanted.Add("c.65", 0, 2, false, true));
+  EXPECT_TRUE(wanted.Add("a.prg", 0, 0, 2, false, true));
+  EXPECT_FALSE(wanted.Add("notes.txt", 0, 0, 2, false, true));
+  EXPECT_TRUE(wanted.Add("src", 0, 0, 2, true, false));      // a directory the walk wants
+  EXPECT_FALSE(wanted.Add("b.prg", 0, 0, 2, false, false));  // a kind no file pattern may want
+  EXPECT_TRUE(wanted.Add("c.65", 0, 0, 2, false, true));
   ASSERT_EQ(wanted.Names().size(), 3u);
   const WantedName& prg = wanted.Names()[0];
   const WantedName& dir = wanted.Names()[1];

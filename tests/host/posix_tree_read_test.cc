@@ -1,5 +1,5 @@
-// The POSIX tree reader: a batch read on several threads gives what one thread gives for each
-// directory read alone; one thread is asked for one directory at a time; a file that two
+// The POSIX tree reader: reads ahead on several threads give what one thread gives for each
+// directory read alone; the walk asks for one directory at a time; a file that two
 // patterns want is listed whole for both; names whose kind the file system does not tell are
 // still read.
 #include "host/posix_tree_read.h"
@@ -8,8 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -33,7 +36,7 @@ void ExpectSameEntries(const std::vector<DirEntry>& got, const std::vector<DirEn
     EXPECT_TRUE(Fields(got[i]) == Fields(want[i])) << rel;
 }
 
-TEST(PosixTreeReaderTest, ABatchOnThreadsReadsAsOneThreadReadsEachDirectory) {
+TEST(PosixTreeReaderTest, ReadsAheadOnThreadsReadAsOneThreadReadsEachDirectory) {
   TempDir tree;
   std::vector<std::string> rels{""};
   for (int d = 0; d < 60; ++d) {
@@ -52,12 +55,17 @@ TEST(PosixTreeReaderTest, ABatchOnThreadsReadsAsOneThreadReadsEachDirectory) {
   rels.push_back("d0/notes.txt/");
 
   PosixTreeReader alone(tree.path() + "/", "*", {"*.prg", "*.c"}, 1);
-  PosixTreeReader together(tree.path() + "/", "*", {"*.prg", "*.c"}, 4);
-  std::vector<const std::string*> batch;
-  for (const std::string& rel : rels) batch.push_back(&rel);
   std::vector<WalkRead> reads;
   for (int round = 0; round < 3; ++round) {
-    together.ReadAll(batch, reads);
+    // Named ahead, then taken in order: the first round while the threads still read, the
+    // second after they are done, the third with every other one taken before it is named.
+    PosixTreeReader together(tree.path() + "/", "*", {"*.prg", "*.c"}, 4);
+    reads.clear();
+    for (std::size_t i = 0; i < rels.size(); ++i) {
+      if (round < 2 || i % 2 == 0) together.ReadAhead(rels[i]);
+    }
+    if (round == 1) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const std::string& rel : rels) reads.push_back(together.Read(rel));
     ASSERT_EQ(reads.size(), rels.size());
     for (std::size_t i = 0; i < rels.size(); ++i) {
       const WalkRead want = alone.Read(rels[i]);
@@ -69,15 +77,25 @@ TEST(PosixTreeReaderTest, ABatchOnThreadsReadsAsOneThreadReadsEachDirectory) {
   }
   EXPECT_EQ(reads[1].dirs.size(), 1u);   // d0: sub0
   EXPECT_EQ(reads[7].files.size(), 6u);  // d6: six sources
-  EXPECT_FALSE(reads[rels.size() - 3].id.empty());
+  // The link back is known by the start directory's identity, which d1's read tells.
+  const WalkRead start = alone.Read("");
+  const WalkRead d1 = alone.Read("d1/");
+  const auto back = std::find_if(d1.dirs.begin(), d1.dirs.end(),
+                                 [](const DirEntry& sub) { return sub.name == "back"; });
+  ASSERT_NE(back, d1.dirs.end());
+  EXPECT_EQ(back->id, start.id);
+  // A sub-directory's identity from its parent's listing is the one the system gives it.
+  ASSERT_EQ(reads[1].dirs.size(), 1u);
+  EXPECT_EQ(reads[1].dirs[0].id, ReadIdentity(tree.path() + "/d0/sub0"));
   EXPECT_TRUE(reads[rels.size() - 2].id.empty());
 }
 
-// A walk on one thread reads one directory at a time, so that its progress is told after each.
-TEST(PosixTreeReaderTest, OneThreadIsAskedForOneDirectoryAtATime) {
+// A walk asks for one directory at a time, on one thread or more (the others read ahead), so
+// that its progress is told after each.
+TEST(PosixTreeReaderTest, TheWalkAsksForOneDirectoryAtATime) {
   TempDir tree;
   EXPECT_EQ(PosixTreeReader(tree.path(), "*", {"*.prg"}, 1).BatchSize(), 1u);
-  EXPECT_GT(PosixTreeReader(tree.path(), "*", {"*.prg"}, 4).BatchSize(), 4u);
+  EXPECT_EQ(PosixTreeReader(tree.path(), "*", {"*.prg"}, 4).BatchSize(), 1u);
 }
 
 std::vector<std::string> Names(const std::vector<DirEntry>& entries) {
@@ -164,7 +182,7 @@ TEST(PosixTreeReaderTest, AnUnreadableDirectoryGivesNoEntriesButIsKnown) {
 }
 
 // Deep down the reader reads a sub-directory through its parent, held open until its last
-// sub-directory is opened: every one of a batch is read, the last included, on one thread or more.
+// sub-directory is opened: every one is read, the last included, on one thread or more.
 TEST(PosixTreeReaderTest, EverySubDirectoryOfADeepDirectoryIsReadThroughItsParent) {
   TempDir tree;
   const std::string deep = std::string(120, 'a') + "/" + std::string(120, 'b') + "/";
@@ -175,13 +193,12 @@ TEST(PosixTreeReaderTest, EverySubDirectoryOfADeepDirectoryIsReadThroughItsParen
     rels.push_back(deep + subs.back() + "/");
     tree.WriteFile(rels.back() + subs.back() + ".prg", "x");
   }
-  std::vector<const std::string*> batch;
-  for (const std::string& rel : rels) batch.push_back(&rel);
   for (const unsigned threads : {1u, 4u}) {
     PosixTreeReader reader(tree.path(), "*", {"*.prg"}, threads);
     ASSERT_EQ(Names(reader.Read(deep).dirs), subs) << threads;
+    for (const std::string& rel : rels) reader.ReadAhead(rel);
     std::vector<WalkRead> reads;
-    reader.ReadAll(batch, reads);
+    for (const std::string& rel : rels) reads.push_back(reader.Read(rel));
     ASSERT_EQ(reads.size(), subs.size());
     for (std::size_t i = 0; i < subs.size(); ++i) {
       EXPECT_EQ(reads[i].unread, "") << subs[i] << ", " << threads;

@@ -127,7 +127,7 @@ class MemoryOutFile : public OutFile {
       result.unchanged = true;
       return result;
     }
-    if (keep_replaced_ && old.status == FileBytes::Status::kRead) {
+    if (WorthKeeping(old)) {
       host_.StoreFile(target_ + ".bak", old.bytes);
       result.backup = path_ + ".bak";
     }
