@@ -21,11 +21,12 @@ struct DirEntry {
   std::string name;        // the name as the host stores it, without directory
   std::uint64_t size = 0;  // bytes; 0 for a directory
   Date date;               // last write, local time
+  bool reserved = false;   // the host opens something else by this name (on Windows a device,
+                           // or the name without its last points or blanks); beside the date,
+                           // where it takes no room of its own
   std::string time;        // last write, local time, HH:MM:SS
   std::string attributes;  // attribute letters in the fixed order R H S V D A E T P L C O X M
   std::string id;          // identity of a directory (device and inode); empty when unknown
-  bool reserved = false;   // the host opens something else by this name (on Windows a device,
-                           // or the name without its last points or blanks)
 };
 
 /// A name of a directory that a tree reader leaves out of the walk, and why.

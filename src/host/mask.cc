@@ -11,8 +11,8 @@ char Fold(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Glob with "*" as the only wildcard, letter case ignored. Backtracks to the last "*" only,
-// which keeps the match linear in practice and never recursive.
+// Glob with "*" as the only wildcard, letter case ignored (`pattern` is folded already).
+// Backtracks to the last "*" only, which keeps the match linear in practice and never recursive.
 bool Glob(std::string_view pattern, std::string_view name) {
   std::size_t p = 0, n = 0;
   std::size_t star = std::string_view::npos, resume = 0;
@@ -20,7 +20,7 @@ bool Glob(std::string_view pattern, std::string_view name) {
     if (p < pattern.size() && pattern[p] == '*') {
       star = p++;
       resume = n;
-    } else if (p < pattern.size() && Fold(pattern[p]) == Fold(name[n])) {
+    } else if (p < pattern.size() && pattern[p] == Fold(name[n])) {
       ++p;
       ++n;
     } else if (star != std::string_view::npos) {
@@ -36,26 +36,45 @@ bool Glob(std::string_view pattern, std::string_view name) {
 
 }  // namespace
 
-bool MaskMatches(std::string_view pattern, std::string_view name) {
-  if (pattern.empty() || name.empty()) return false;
-  if (pattern == "*" || pattern == "*.*") return true;
+Mask::Mask(std::string_view pattern) {
+  if (pattern.empty()) return;
+  if (pattern == "*" || pattern == "*.*") {
+    kind_ = Kind::kEvery;
+    return;
+  }
   if (pattern.back() == '.') {
-    if (name == "." || name == "..") return pattern == "*.";
-    // A leading "." does not start an extension: ".svn" has none, "my.lib" has one.
-    if (name.find('.', 1) != std::string_view::npos) return false;
+    no_extension_ = true;
+    dots_ = pattern == "*.";
     pattern.remove_suffix(1);
   }
-  // "*" and a tail without wildcards, as in "*.prg": the name ends with the tail.
-  if (pattern.size() > 1 && pattern[0] == '*' && pattern.find('*', 1) == std::string_view::npos) {
-    const std::string_view tail = pattern.substr(1);
-    if (name.size() < tail.size()) return false;
-    const std::string_view end = name.substr(name.size() - tail.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-      if (Fold(tail[i]) != Fold(end[i])) return false;
-    }
-    return true;
+  const bool tail =
+      pattern.size() > 1 && pattern[0] == '*' && pattern.find('*', 1) == std::string_view::npos;
+  kind_ = tail ? Kind::kTail : Kind::kGlob;
+  if (tail) pattern.remove_prefix(1);
+  text_.reserve(pattern.size());
+  for (const char c : pattern) text_ += Fold(c);
+}
+
+bool Mask::Matches(std::string_view name) const {
+  if (kind_ == Kind::kNothing || name.empty()) return false;
+  if (kind_ == Kind::kEvery) return true;
+  if (no_extension_) {
+    if (name == "." || name == "..") return dots_;
+    // A leading "." does not start an extension: ".svn" has none, "my.lib" has one.
+    if (name.find('.', 1) != std::string_view::npos) return false;
   }
-  return Glob(pattern, name);
+  if (kind_ == Kind::kGlob) return Glob(text_, name);
+  if (name.size() < text_.size()) return false;
+  // From the last character back: most names that do not match differ there.
+  const char* end = name.data() + name.size() - text_.size();
+  for (std::size_t i = text_.size(); i > 0; --i) {
+    if (text_[i - 1] != Fold(end[i - 1])) return false;
+  }
+  return true;
+}
+
+bool MaskMatches(std::string_view pattern, std::string_view name) {
+  return Mask(pattern).Matches(name);
 }
 
 }  // namespace quillet

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/mask.h"
 
 namespace quillet {
 
@@ -48,8 +49,7 @@ class WalkDirReader {
 
  private:
   struct Room;
-  std::string dir_pattern_;
-  std::vector<std::string> file_patterns_;
+  Mask dir_mask_;
   bool look_up_dirs_;
   std::optional<dev_t> dir_device_;
   std::unique_ptr<Room> room_;

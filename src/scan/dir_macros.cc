@@ -78,7 +78,7 @@ std::vector<WalkedDir> SetSourceMacrosWalking(TQuillet& project,
   const bool case_exact = host.IsLinux();
   const std::string obj_key = case_exact ? project.cObj : Upper(project.cObj);
   for (DirMacro& macro : project.aMacros) {
-    if ((case_exact ? macro.dir : Upper(macro.dir)) == obj_key) {
+    if (case_exact ? macro.dir == obj_key : Upper(macro.dir) == obj_key) {
       macro.name = "OBJ";
       macro.dir = project.cObj;
     }

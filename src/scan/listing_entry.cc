@@ -54,12 +54,20 @@ std::string FormatEntry(std::string_view path, const DirEntry& file, bool flat) 
 
 std::string FormatEntry(std::string_view dir, std::string_view name, const DirEntry& file,
                         bool flat) {
+  return FormatEntry(EntryDir(dir), name, file, flat);
+}
+
+EntryDir::EntryDir(std::string_view dir) : text(dir), quoted(NeedsQuotes(dir)) {}
+
+std::string FormatEntry(const EntryDir& entry_dir, std::string_view name, const DirEntry& file,
+                        bool flat) {
+  const std::string_view dir = entry_dir.text;
   char digits[24];
   const std::size_t digit_count = static_cast<std::size_t>(
       std::to_chars(digits, digits + sizeof digits, file.size).ptr - digits);
   // Right-aligned in 8 characters; a size of 8 digits or more gets one blank in front.
   const std::size_t size_blanks = digit_count < kSizeWidth ? kSizeWidth - digit_count : 1;
-  const bool quoted = NeedsQuotes(dir) || NeedsQuotes(name);
+  const bool quoted = entry_dir.quoted || NeedsQuotes(name);
   const int year = ((file.date.year % 100) + 100) % 100;
   const bool two_digits =
       file.date.month >= 0 && file.date.month <= 99 && file.date.day >= 0 && file.date.day <= 99;

@@ -20,6 +20,15 @@ std::string FormatEntry(std::string_view path, const DirEntry& file, bool flat);
 /// FormatEntry of the path `dir` followed by `name`, without making that path first.
 std::string FormatEntry(std::string_view dir, std::string_view name, const DirEntry& file,
                         bool flat);
+/// The directory part of the paths of many entries, looked at once for all of them.
+struct EntryDir {
+  explicit EntryDir(std::string_view dir);
+  std::string_view text;
+  bool quoted;  // the directory alone puts every path under it in quotes
+};
+/// FormatEntry of the path `dir` followed by `name`.
+std::string FormatEntry(const EntryDir& dir, std::string_view name, const DirEntry& file,
+                        bool flat);
 
 /// The path of the file that a listing entry names: the quoted path when the entry begins with
 /// a double quote, else the text before the first blank. A bare path gives itself.

@@ -13,15 +13,25 @@
 namespace quillet {
 namespace {
 
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // True when the upper-case form of name holds mark (itself in upper case).
 bool UpperHolds(std::string_view name, std::string_view mark) {
   if (mark.empty() || mark.size() > name.size()) return false;
-  const auto upper = [](char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  };
-  for (std::size_t at = 0; at + mark.size() <= name.size(); ++at) {
-    std::size_t i = 0;
-    while (i < mark.size() && upper(name[at + i]) == mark[i]) ++i;
+  const std::size_t last = name.size() - mark.size();
+  // A first character without letter case ("." of ".PRG") is found by a search of the name.
+  const bool first_cased = mark[0] >= 'A' && mark[0] <= 'Z';
+  for (std::size_t at = 0; at <= last; ++at) {
+    if (!first_cased) {
+      at = name.find(mark[0], at);
+      if (at > last) return false;
+    } else if (UpperAscii(name[at]) != mark[0]) {
+      continue;
+    }
+    std::size_t i = 1;
+    while (i < mark.size() && UpperAscii(name[at + i]) == mark[i]) ++i;
     if (i == mark.size()) return true;
   }
   return false;
@@ -60,10 +70,11 @@ List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::s
   // Every path of the walk begins with the base, so the relative directories order the paths.
   for (const std::size_t at : PathOrder(dirs)) {
     WalkedDir& dir = dirs[at];
+    const EntryDir entry_dir(dir.rel);
     for (const DirEntry& file : dir.files) {
       if (!Wanted(file, marks)) continue;
       if (IsSafeEntry(file)) {
-        listing.Append(FormatEntry(dir.rel, file.name, file, false));
+        listing.Append(FormatEntry(entry_dir, file.name, file, false));
       } else {
         left_out.push_back({dir.rel + file.name, ""});
       }

@@ -40,6 +40,12 @@ TEST(MaskTest, WindowsMatchingRules) {
       {"*.rc", "res.RC", true},
       {"D*.prg", "d1.prg", true},
       {"D*.prg", "x.prg", false},
+      {"*.PRG.", "a.prg", false},
+      {"*A.", "BA", true},
+      {"*A.", "B.A", false},
+      {".", "a", false},
+      {"m*N.", "MAIN", true},
+      {"**", "x", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MaskMatches(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;

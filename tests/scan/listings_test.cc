@@ -154,7 +154,7 @@ TEST_F(ListingsTest, UnsafeNamesAreLeftOutAndReportedOncePerListing) {
 }
 
 TEST(ListingEntryTest, EntryPathReadsBackWhatFormatEntryWrote) {
-  const DirEntry file{"x", 42, {21, 12, 2002}, "10:11:12", "A", ""};
+  const DirEntry file{"x", 42, {21, 12, 2002}, false, "10:11:12", "A", ""};
   for (const std::string path :
        {"main.prg", "src\\a.prg", "old main.prg", "My Files\\a b.prg", " lead.prg",
         "say \"hi\".prg", "\"q.prg", "q\".prg", "a|b\\c.prg"}) {
