@@ -10,17 +10,11 @@
 
 #include <string>
 
+#include "support/chunk_cases.h"
 #include "support/temp_dir.h"
 
 namespace quillet {
 namespace {
-
-// `size` bytes that differ from one chunk to the next.
-std::string Pattern(std::size_t size) {
-  std::string bytes(size, '\0');
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
-  return bytes;
-}
 
 // Everything the reader gives, checking that no chunk is bigger than `most`.
 std::string ReadAll(FileChunks& chunks, std::size_t most, std::size_t& count) {
@@ -40,7 +34,7 @@ TEST(PosixFileChunks, GivesEveryByteAChunkAtATimeAtAndAroundTheChunkSize) {
   constexpr std::size_t kChunk = kFileChunkBytes;
   for (const std::size_t size :
        {std::size_t{0}, std::size_t{1}, kChunk - 1, kChunk, kChunk + 1, 3 * kChunk + 7}) {
-    const std::string bytes = Pattern(size);
+    const std::string bytes = ChunkPattern(size);
     const std::string path = tmp.WriteFile("f" + std::to_string(size), bytes);
     PosixFileChunks by_name(path);
     EXPECT_EQ(by_name.status(), FileBytes::Status::kRead);

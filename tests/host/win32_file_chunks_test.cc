@@ -9,17 +9,11 @@
 
 #include "host/win32_api.h"
 #include "host/win32_text.h"
+#include "support/chunk_cases.h"
 #include "support/temp_dir.h"
 
 namespace quillet {
 namespace {
-
-// `size` bytes that differ from one chunk to the next.
-std::string Pattern(std::size_t size) {
-  std::string bytes(size, '\0');
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
-  return bytes;
-}
 
 // Opens `path` to change it while a reader has it open.
 HANDLE OpenToChange(const std::string& path, DWORD access) {
@@ -32,7 +26,7 @@ TEST(Win32FileChunks, GivesEveryByteAChunkAtATimeAtAndAroundTheChunkSize) {
   constexpr std::size_t kChunk = kFileChunkBytes;
   for (const std::size_t size :
        {std::size_t{0}, std::size_t{1}, kChunk - 1, kChunk, kChunk + 1, 3 * kChunk + 7}) {
-    const std::string bytes = Pattern(size);
+    const std::string bytes = ChunkPattern(size);
     Win32FileChunks chunks(WideFromAnsi(tmp.WriteFile("f" + std::to_string(size), bytes)));
     EXPECT_EQ(chunks.status(), FileBytes::Status::kRead);
     EXPECT_EQ(chunks.size(), size);

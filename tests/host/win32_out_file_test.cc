@@ -11,6 +11,7 @@
 #include "host/win32_api.h"
 #include "host/win32_host.h"
 #include "host/win32_text.h"
+#include "support/chunk_cases.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -64,15 +65,7 @@ TEST_F(Win32OutFileTest, SameBytesLeaveTheFileAsItIs) {
   EXPECT_EQ(ReadFile(target), "same\r\n\r\n");
 }
 
-// A copy's test, asked with the bytes of the file replaced: counts its questions, notes the
-// bytes and keeps a file that holds "# mine".
-int g_asked = 0;
-std::string g_replaced;
-bool CountsAndKeepsMine(std::string_view replaced) {
-  ++g_asked;
-  g_replaced = replaced;
-  return replaced.find("# mine") != std::string_view::npos;
-}
+using Probe = ReplacedCopyProbe;
 
 // The commit compares the bytes a chunk at a time: a difference at either end or on either side
 // of a chunk's end, and a file longer or shorter by a byte, are found; only then is the test of
@@ -80,34 +73,27 @@ bool CountsAndKeepsMine(std::string_view replaced) {
 TEST_F(Win32OutFileTest, TheCommitFindsEveryDifferenceAtAndAroundTheChunkSize) {
   constexpr std::size_t kChunk = kFileChunkBytes;
   const std::string ours(2 * kChunk + 1, 'q');
-  const auto changed = [&](std::size_t at) {
-    std::string bytes = ours;
-    bytes[at] = 'x';
-    return bytes;
-  };
   const std::string target = tmp.path() + "\\proj.bc";
-  for (const std::string& theirs :
-       {changed(0), changed(kChunk - 1), changed(kChunk), changed(2 * kChunk),
-        ours.substr(0, 2 * kChunk), ours + "q", std::string()}) {
+  for (const std::string& theirs : DifferingAroundChunks(ours)) {
     tmp.WriteFile("proj.bc", theirs);
-    g_asked = 0;
+    Probe::asked = 0;
     auto file = host.CreateFile(target);
-    file->KeepReplacedCopy(CountsAndKeepsMine);
+    file->KeepReplacedCopy(Probe::CountsAndKeepsMine);
     file->Write(ours);
     const FileResult result = file->Close();
     EXPECT_TRUE(result.ok && !result.unchanged) << theirs.size();
     EXPECT_TRUE(ReadFile(target) == ours);
-    EXPECT_EQ(g_asked, 1);
-    EXPECT_TRUE(g_replaced == theirs) << theirs.size();
+    EXPECT_EQ(Probe::asked, 1);
+    EXPECT_TRUE(Probe::replaced == theirs) << theirs.size();
   }
-  g_asked = 0;
+  Probe::asked = 0;
   const Facts before = FactsOf(host, target);
   auto file = host.CreateFile(target);
-  file->KeepReplacedCopy(CountsAndKeepsMine);
+  file->KeepReplacedCopy(Probe::CountsAndKeepsMine);
   file->Write(ours);
   EXPECT_TRUE(file->Close().unchanged);
   EXPECT_EQ(FactsOf(host, target).id, before.id);
-  EXPECT_EQ(g_asked, 0);
+  EXPECT_EQ(Probe::asked, 0);
 }
 
 // What the commit leaves or replaces, and keeps, is decided on the file that is there when it
@@ -115,18 +101,18 @@ TEST_F(Win32OutFileTest, TheCommitFindsEveryDifferenceAtAndAroundTheChunkSize) {
 TEST_F(Win32OutFileTest, TheCommitDecidesOnTheFileAsItIsThen) {
   const std::string target = tmp.WriteFile("proj.bc", "old\r\n");
   auto file = host.CreateFile(target);
-  file->KeepReplacedCopy(CountsAndKeepsMine);
+  file->KeepReplacedCopy(Probe::CountsAndKeepsMine);
   file->Write("new\r\n");
   ASSERT_TRUE(file->Prepare().ok);
   tmp.WriteFile("proj.bc", "new\r\n");
   const Facts before = FactsOf(host, target);
-  g_asked = 0;
+  Probe::asked = 0;
   EXPECT_TRUE(file->Commit().unchanged);
   EXPECT_EQ(FactsOf(host, target).id, before.id);
-  EXPECT_EQ(g_asked, 0);
+  EXPECT_EQ(Probe::asked, 0);
 
   file = host.CreateFile(target);
-  file->KeepReplacedCopy(CountsAndKeepsMine);
+  file->KeepReplacedCopy(Probe::CountsAndKeepsMine);
   file->Write("new\r\n");
   ASSERT_TRUE(file->Prepare().ok);
   tmp.WriteFile("proj.bc", "new\r\n# mine\r\n");
@@ -134,7 +120,7 @@ TEST_F(Win32OutFileTest, TheCommitDecidesOnTheFileAsItIsThen) {
   EXPECT_TRUE(result.ok && !result.unchanged);
   EXPECT_EQ(ReadFile(target), "new\r\n");
   EXPECT_EQ(ReadFile(target + ".bak"), "new\r\n# mine\r\n");
-  EXPECT_EQ(g_asked, 1);
+  EXPECT_EQ(Probe::asked, 1);
 }
 
 TEST_F(Win32OutFileTest, AReplacedFileIsKeptAsBakWhenAskedFor) {
