@@ -83,18 +83,7 @@ TEST_F(PosixOutFileTest, TheCommitFindsEveryDifferenceAtAndAroundTheChunkSize) {
   constexpr std::size_t kChunk = kFileChunkBytes;
   const std::string ours(2 * kChunk + 1, 'q');
   const std::string target = tmp.path() + "/proj.bc";
-  for (const std::string& theirs : DifferingAroundChunks(ours)) {
-    tmp.WriteFile("proj.bc", theirs);
-    Probe::asked = 0;
-    auto file = host.CreateFile(target);
-    file->KeepReplacedCopy(Probe::CountsAndKeepsMine);
-    file->Write(ours);
-    const FileResult result = file->Close();
-    EXPECT_TRUE(result.ok && !result.unchanged) << theirs.size();
-    EXPECT_EQ(ReadFile(target), ours);
-    EXPECT_EQ(Probe::asked, 1);
-    EXPECT_TRUE(Probe::replaced == theirs) << theirs.size();
-  }
+  ExpectEveryDifferenceReplaced(host, tmp, "proj.bc", ours);
   Probe::asked = 0;
   const ino_t inode = StatOf(target).st_ino;
   auto file = host.CreateFile(target);

@@ -74,18 +74,7 @@ TEST_F(Win32OutFileTest, TheCommitFindsEveryDifferenceAtAndAroundTheChunkSize) {
   constexpr std::size_t kChunk = kFileChunkBytes;
   const std::string ours(2 * kChunk + 1, 'q');
   const std::string target = tmp.path() + "\\proj.bc";
-  for (const std::string& theirs : DifferingAroundChunks(ours)) {
-    tmp.WriteFile("proj.bc", theirs);
-    Probe::asked = 0;
-    auto file = host.CreateFile(target);
-    file->KeepReplacedCopy(Probe::CountsAndKeepsMine);
-    file->Write(ours);
-    const FileResult result = file->Close();
-    EXPECT_TRUE(result.ok && !result.unchanged) << theirs.size();
-    EXPECT_TRUE(ReadFile(target) == ours);
-    EXPECT_EQ(Probe::asked, 1);
-    EXPECT_TRUE(Probe::replaced == theirs) << theirs.size();
-  }
+  ExpectEveryDifferenceReplaced(host, tmp, "proj.bc", ours);
   Probe::asked = 0;
   const Facts before = FactsOf(host, target);
   auto file = host.CreateFile(target);

@@ -1,6 +1,11 @@
 #include "support/chunk_cases.h"
 
+#include <gtest/gtest.h>
+
 #include "host/file_chunks.h"
+#include "host/host.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace quillet {
 
@@ -34,6 +39,22 @@ bool ReplacedCopyProbe::CountsAndKeepsMine(std::string_view bytes) {
   ++asked;
   replaced = bytes;
   return bytes.find("# mine") != std::string_view::npos;
+}
+
+void ExpectEveryDifferenceReplaced(Host& host, const TempDir& dir, const std::string& name,
+                                   const std::string& ours) {
+  for (const std::string& theirs : DifferingAroundChunks(ours)) {
+    const std::string target = dir.WriteFile(name, theirs);
+    ReplacedCopyProbe::asked = 0;
+    auto file = host.CreateFile(target);
+    file->KeepReplacedCopy(ReplacedCopyProbe::CountsAndKeepsMine);
+    file->Write(ours);
+    const FileResult result = file->Close();
+    EXPECT_TRUE(result.ok && !result.unchanged) << theirs.size();
+    EXPECT_TRUE(ReadFile(target) == ours) << theirs.size();
+    EXPECT_EQ(ReplacedCopyProbe::asked, 1);
+    EXPECT_TRUE(ReplacedCopyProbe::replaced == theirs) << theirs.size();
+  }
 }
 
 }  // namespace quillet
