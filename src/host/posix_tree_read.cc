@@ -116,14 +116,14 @@ PosixTreeReader::~PosixTreeReader() {
 
 WalkRead PosixTreeReader::Read(const std::string& rel) {
   if (threads_ == 1) return ReadWith(0, rel);
-  // The table of reads ahead is the walk's thread's alone; the queue is shared.
-  const auto found = ahead_.find(rel);
-  if (found == ahead_.end()) return ReadWith(0, rel);
-  Ahead& ahead = *found->second;
+  // Named in order, asked for in order: a directory named is the oldest one named and not yet
+  // taken. The list of those is the walk's thread's alone; the queue is shared.
+  if (named_.empty() || named_.front()->rel != rel) return ReadWith(0, rel);
+  Ahead& ahead = *named_.front();
   if (ahead.state.load() == Ahead::kQueued) {
     std::unique_lock<std::mutex> lock(mutex_);
     if (ahead.state.load() == Ahead::kQueued) {
-      // Named in order, asked for in order: it is at the front of the queue, or near it.
+      // The oldest one queued too: at the front of the queue.
       queue_.erase(std::find(queue_.begin(), queue_.end(), &ahead));
       ahead.state.store(Ahead::kReading);
       lock.unlock();
@@ -131,8 +131,8 @@ WalkRead PosixTreeReader::Read(const std::string& rel) {
     }
   }
   if (ahead.state.load() != Ahead::kDone) WaitFor(ahead);
-  std::unique_ptr<Ahead> taken = std::move(found->second);
-  ahead_.erase(found);
+  std::unique_ptr<Ahead> taken = std::move(named_.front());
+  named_.pop_front();
   if (taken->failure) std::rethrow_exception(taken->failure);
   if (taken->read_by == 0) return std::move(taken->read);
   // What the walk keeps of a read made on another thread is copied into storage of its own
@@ -172,10 +172,7 @@ void PosixTreeReader::WaitFor(const Ahead& ahead) {
 
 void PosixTreeReader::ReadAhead(const std::string& rel) {
   if (threads_ == 1 || base_fd_ < 0) return;
-  auto ahead = std::make_unique<Ahead>(rel);
-  Ahead* queued = ahead.get();
-  const std::string_view key = ahead->rel;
-  ahead_.emplace(key, std::move(ahead));
+  Ahead* queued = named_.emplace_back(std::make_unique<Ahead>(rel)).get();
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     // The reader's threads start once a few directories wait: a small tree is read on the

@@ -18,7 +18,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -49,9 +48,9 @@ class PosixTreeReader : public TreeReader {
   /// One open, one fstat (the directory's attributes and identity) and the names of `rel`;
   /// a sub-directory that the directory calls one is not looked up. Where no file system is
   /// mounted below the start directory, a sub-directory's entry carries its identity from the
-  /// directory's listing, and its own read gives "D" and no identity, without the fstat. A read
-  /// ahead of `rel` is taken (waited for while it is under way); else `rel` is read now, on the
-  /// calling thread.
+  /// directory's listing, and its own read gives "D" and no identity, without the fstat. When
+  /// `rel` is the oldest directory named for a read ahead and not yet taken, that read is taken
+  /// (waited for while it is under way); else `rel` is read now, on the calling thread.
   WalkRead Read(const std::string& rel) override;
   /// Queues `rel` for the reader's threads; with one thread, `rel` waits for its Read.
   void ReadAhead(const std::string& rel) override;
@@ -118,9 +117,9 @@ class PosixTreeReader : public TreeReader {
   std::mutex held_mutex_;  // guards held_
   std::unordered_map<std::size_t, Held> held_;
 
-  // The directories named for a read ahead and not yet taken, by relative directory (a view
-  // of the entry's own text); used by the walk's thread only.
-  std::unordered_map<std::string_view, std::unique_ptr<Ahead>> ahead_;
+  // The directories named for a read ahead and not yet taken, in the order they were named;
+  // used by the walk's thread only.
+  std::deque<std::unique_ptr<Ahead>> named_;
   // What the walk copied of the reads taken, by the thread that read them, until it is handed
   // back to that thread to free (walk's thread only).
   std::vector<std::vector<WalkRead>> to_hand_back_;
