@@ -13,6 +13,9 @@ class DiskTimedFile : public OutFile {
       : inner_(std::move(inner)), disk_ms_(disk_ms) {}
 
   void Write(std::string_view text) override { inner_->Write(text); }
+  void KeepReplacedCopy(ReplacedCopyTest worth_keeping) override {
+    inner_->KeepReplacedCopy(worth_keeping);
+  }
   FileResult Prepare() override {
     return Timed([&] { return inner_->Prepare(); });
   }

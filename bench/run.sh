@@ -4,8 +4,10 @@
 # directory, times the source discovery on both against find, prints the times and ratios and
 # the shape of each tree, then times whole runs of the program on both against the floor walker
 # (with BEFORE, a second build of the program beside it), and removes the trees. With LARGE=1 a
-# third tree of 1,000,000 files (a hundred parts) joins the whole runs, in the same rounds.
-#   [LARGE=1] bash bench/run.sh [BUILD_DIR] [RUNS] [ROUNDS] [BEFORE]  (defaults: build-bench, 5, 5)
+# third tree of 1,000,000 files (a hundred parts) joins the whole runs, in the same rounds; CORES
+# (default 1,4) are the processor counts the whole runs are kept to in turn.
+#   [LARGE=1] [CORES=1,2] bash bench/run.sh [BUILD_DIR] [RUNS] [ROUNDS] [BEFORE]
+#   (defaults: build-bench, 5, 5)
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -34,5 +36,6 @@ fi
 
 "$build/bench/quillet_scan_bench" --runs "$runs" --rounds "$rounds" "$trees/full" "$trees/tenth"
 echo
-"$build/bench/quillet_run_bench" ${before:+--before "$before"} --rounds "$rounds" "$trees/tenth" \
+"$build/bench/quillet_run_bench" ${before:+--before "$before"} ${CORES:+--cores "$CORES"} \
+  --rounds "$rounds" "$trees/tenth" \
   "$trees/full" "${large[@]}"
