@@ -1,10 +1,9 @@
 #include "host/posix_mounts.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <memory>
+
+#include "host/posix_file_facts.h"
 
 namespace quillet {
 namespace {
@@ -32,19 +31,6 @@ std::string MountPointOf(std::string_view line) {
   return point;
 }
 
-// The whole text of /proc/self/mountinfo; empty when it cannot be read.
-std::string ReadMountInfo() {
-  const int fd = open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
-  std::string text;
-  char buffer[16 * 1024];
-  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) {
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(fd);
-  return text;
-}
-
 }  // namespace
 
 bool MountedBelow(std::string_view mountinfo, const std::string& dir) {
@@ -63,8 +49,9 @@ bool NothingMountedBelow(const std::string& path) {
   const std::unique_ptr<char, decltype(&std::free)> whole(realpath(path.c_str(), nullptr),
                                                           &std::free);
   if (!whole) return false;
-  const std::string mountinfo = ReadMountInfo();
-  return !mountinfo.empty() && !MountedBelow(mountinfo, whole.get());
+  const FileBytes mountinfo = PosixReadWholeFile("/proc/self/mountinfo");
+  return mountinfo.status == FileBytes::Status::kRead && !mountinfo.bytes.empty() &&
+         !MountedBelow(mountinfo.bytes, whole.get());
 }
 
 }  // namespace quillet
