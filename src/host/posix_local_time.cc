@@ -50,18 +50,6 @@ Date CivilFromDays(std::int64_t days) {
   return {day, month, static_cast<int>(year)};
 }
 
-// The numbers 0 to 99 as two digits each, with a leading zero.
-constexpr char kTwoDigits[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Puts n (0 to 99; the fields of a broken-down time are 0 to 60) as two digits at `at`.
-void PutTwoDigits(char* at, int n) {
-  at[0] = kTwoDigits[2 * n];
-  at[1] = kTwoDigits[2 * n + 1];
-}
-
 void SetTime(char (&time)[8], int hour, int minute, int second) {
   PutTwoDigits(time, hour);
   time[2] = ':';

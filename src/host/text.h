@@ -52,6 +52,12 @@ std::string Pad(std::string_view text, std::size_t n);
 std::string NumberText8(long long n);
 /// The number as two digits with a leading zero; "**" from 100 on.
 std::string TwoDigit(long long n);
+/// Writes n (0 to 99) as two digits with a leading zero at `at`; returns the place after them.
+inline char* PutTwoDigits(char* at, int n) {
+  at[0] = static_cast<char>('0' + n / 10);
+  at[1] = static_cast<char>('0' + n % 10);
+  return at + 2;
+}
 /// n blanks.
 std::string Blanks(std::size_t n);
 /// True for a text of only blanks, tabs, CR and LF, or none at all.

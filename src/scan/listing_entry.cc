@@ -35,13 +35,6 @@ void AppendTwoDigit(std::string& out, int n) {
   out += static_cast<char>('0' + n % 10);
 }
 
-// Writes n (0 to 99) as two digits at `at`; returns the place after them.
-char* PutTwoDigits(char* at, int n) {
-  at[0] = static_cast<char>('0' + n / 10);
-  at[1] = static_cast<char>('0' + n % 10);
-  return at + 2;
-}
-
 char* PutText(char* at, std::string_view text) {
   return std::copy(text.begin(), text.end(), at);
 }
