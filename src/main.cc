@@ -22,6 +22,7 @@
 #include "host/check_writes.h"
 #include "host/deferred_writes.h"
 #include "host/fatal_signals.h"
+#include "host/heap.h"
 #include "host/host.h"
 #include "host/start_dir.h"
 #include "host/text.h"
@@ -244,6 +245,7 @@ int Interactive(const char* program, const std::string* record_file, bool termin
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetUpHeap();
   std::set_terminate(EndWithFaultReport);
 #ifdef _WIN32
   ConnectParentConsole();
