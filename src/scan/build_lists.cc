@@ -18,19 +18,16 @@ constexpr std::size_t RoomInBlock(std::size_t length) {
 }
 
 // The object files of the sources: the object directory, each source's name, "." and the
-// object extension that `object_ext` gives for the source's extension. With `copies`, the
-// sources are copied into it in the same pass, so that each source is read once for both. The
-// sources go in blocks: a block's copies are made while the ends of its objects are noted in a
-// small text, then its objects from that text, so that the objects lie side by side in memory
-// for the passes that read them.
+// object extension that `object_ext` gives for the source's extension. The sources go in
+// blocks: the ends of a block's objects are noted in a small text, then its objects made from
+// that text, so that the objects lie side by side in memory for the passes that read them.
 template <class ObjectExt>
 List<std::string> ObjectsOf(const List<std::string>& sources, const std::string& obj,
-                            ObjectExt object_ext, std::vector<std::string>* copies = nullptr) {
+                            ObjectExt object_ext) {
   constexpr std::size_t kBlock = 1024;
   const std::vector<std::string>& paths = sources.Items();
   std::vector<std::string> made;
   made.reserve(paths.size());
-  if (copies != nullptr) copies->reserve(paths.size());
   // The sources mostly share one extension: its object extension is found once per change.
   std::string ext;
   std::string object_ext_text = object_ext(ext);
@@ -44,7 +41,6 @@ List<std::string> ObjectsOf(const List<std::string>& sources, const std::string&
     for (std::size_t i = block; i < block_end; ++i) {
       PrefetchAhead(paths, i);
       const std::string& path = paths[i];
-      if (copies != nullptr) copies->push_back(path);
       // One scan of the path gives its name and extension.
       const PathViews parts = SplitPathViews(path);
       const std::string_view path_ext =
@@ -185,10 +181,11 @@ void BUILDLIBFILES(const List<std::string>& selection, TQuillet& project) {
   project.aOut = selection;
   const List<std::string> c_sources = TakeCSources(selection);
   Sort(selection);
-  // aPrgs is a copy of the sorted selection, made as its objects are named.
-  std::vector<std::string> prgs;
-  project.aObjs = ObjectsOf(selection, obj, PrgObjectExt(project), &prgs);
-  project.aPrgs = List<std::string>(std::move(prgs));
+  project.aObjs = ObjectsOf(selection, obj, PrgObjectExt(project));
+  // aPrgs is the sorted selection itself, not a copy of it: the program ends once the make file
+  // is written, and nothing reads aOut in between, so the writer may rewrite the entries of
+  // both with the directory macros.
+  project.aPrgs = selection;
   FillCLists(c_sources, obj, project);
 }
 

@@ -23,10 +23,10 @@ TEST_F(BuildListsTest, LibraryWithBorland) {
   EXPECT_EQ(project_.aObjs.Items(), (Texts{"obj\\main.obj", "obj\\a.obj", "obj\\util.obj"}));
   EXPECT_EQ(project_.aCs.Items(), (Texts{"src\\b.c"}));
   EXPECT_EQ(project_.aObjsc.Items(), (Texts{"obj\\b.obj"}));
-  // aOut is the selection itself, which kept only its .prg sources, sorted.
+  // aOut is the selection itself, which kept only its .prg sources, sorted; aPrgs is that list.
   EXPECT_TRUE(project_.aOut.SameAs(selection_));
   EXPECT_EQ(selection_.Items(), (Texts{"main.prg", "src\\a.prg", "util.prg"}));
-  EXPECT_FALSE(project_.aPrgs.SameAs(selection_));
+  EXPECT_TRUE(project_.aPrgs.SameAs(selection_));
 }
 
 TEST_F(BuildListsTest, LibraryWithGcc) {
