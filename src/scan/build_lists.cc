@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/parallel.h"
 #include "host/prefetch.h"
 #include "host/text.h"
 
@@ -18,49 +19,55 @@ constexpr std::size_t RoomInBlock(std::size_t length) {
 }
 
 // The object files of the sources: the object directory, each source's name, "." and the
-// object extension that `object_ext` gives for the source's extension. The sources go in
-// blocks: the ends of a block's objects are noted in a small text, then its objects made from
-// that text, so that the objects lie side by side in memory for the passes that read them.
+// object extension that `object_ext` gives for the source's extension. A long list is made in
+// parts on the threads there are. Within a part the sources go in blocks: the ends of a block's
+// objects are noted in a small text, then its objects made from that text, so that the objects
+// lie side by side in memory for the passes that read them.
 template <class ObjectExt>
 List<std::string> ObjectsOf(const List<std::string>& sources, const std::string& obj,
                             ObjectExt object_ext) {
   constexpr std::size_t kBlock = 1024;
+  constexpr std::size_t kSmallestPart = 4096;
   const std::vector<std::string>& paths = sources.Items();
-  std::vector<std::string> made;
-  made.reserve(paths.size());
-  // The sources mostly share one extension: its object extension is found once per change.
-  std::string ext;
-  std::string object_ext_text = object_ext(ext);
-  std::string tails;  // name "." object extension, of each source of the block
-  std::vector<std::size_t> tail_ends;
-  tail_ends.reserve(kBlock);
-  for (std::size_t block = 0; block < paths.size(); block += kBlock) {
-    const std::size_t block_end = std::min(paths.size(), block + kBlock);
-    tails.clear();
-    tail_ends.clear();
-    for (std::size_t i = block; i < block_end; ++i) {
-      PrefetchAhead(paths, i);
-      const std::string& path = paths[i];
-      // One scan of the path gives its name and extension.
-      const PathViews parts = SplitPathViews(path);
-      const std::string_view path_ext =
-          parts.ext.empty() ? parts.ext : parts.ext.substr(1);  // no "."
-      if (path_ext != ext) {
-        ext = path_ext;
-        object_ext_text = object_ext(ext);
+  std::vector<std::string> made(paths.size());
+  const std::size_t parts = PartsFor(paths.size(), kSmallestPart);
+  ParallelFor(parts, [&](std::size_t part) {
+    // The sources mostly share one extension: its object extension is found once per change.
+    std::string ext;
+    std::string object_ext_text = object_ext(ext);
+    std::string tails;  // name "." object extension, of each source of the block
+    std::vector<std::size_t> tail_ends;
+    tail_ends.reserve(kBlock);
+    const std::size_t end = paths.size() * (part + 1) / parts;
+    for (std::size_t block = paths.size() * part / parts; block < end; block += kBlock) {
+      const std::size_t block_end = std::min(end, block + kBlock);
+      tails.clear();
+      tail_ends.clear();
+      for (std::size_t i = block; i < block_end; ++i) {
+        PrefetchEndAhead(paths, i);  // the name is found from the end
+        const std::string_view path = paths[i];
+        const std::string_view file = path.substr(DirPartView(path).size());
+        const std::string_view dot_ext = ExtView(file);
+        const std::string_view path_ext = dot_ext.empty() ? dot_ext : dot_ext.substr(1);
+        if (path_ext != ext) {
+          ext = path_ext;
+          object_ext_text = object_ext(ext);
+        }
+        tails.append(file.substr(0, file.size() - dot_ext.size()))
+            .append(".")
+            .append(object_ext_text);
+        tail_ends.push_back(tails.size());
       }
-      tails.append(parts.name).append(".").append(object_ext_text);
-      tail_ends.push_back(tails.size());
+      std::size_t from = 0;
+      for (std::size_t i = block; i < block_end; ++i) {
+        const std::size_t to = tail_ends[i - block];
+        std::string& object = made[i];
+        object.reserve(RoomInBlock(obj.size() + (to - from)));
+        object.append(obj).append(tails, from, to - from);
+        from = to;
+      }
     }
-    std::size_t from = 0;
-    for (const std::size_t to : tail_ends) {
-      std::string object;
-      object.reserve(RoomInBlock(obj.size() + (to - from)));
-      object.append(obj).append(tails, from, to - from);
-      made.push_back(std::move(object));
-      from = to;
-    }
-  }
+  });
   return List<std::string>(std::move(made));
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/parallel.h"
+
 namespace quillet {
 namespace {
 
@@ -101,26 +103,31 @@ TEST_F(BuildListsTest, ObjectPathsOfEverySourceKind) {
 }
 
 // A long selection whose extensions change from source to source: every source keeps its own
-// object, in its place, however the sources are taken in turn.
+// object, in its place, however the sources are taken in turn and on however many threads the
+// objects are made in parts.
 TEST_F(BuildListsTest, LongListsPairEachSourceWithItsObject) {
   const char* const exts[] = {"prg", "PRG", "c", "prgx", "C", "Prg"};
   const char* const borland[] = {"obj", "obj", "obj", "", "obj", "obj"};
   Texts selection;
-  for (int i = 0; i < 2500; ++i) {
+  for (int i = 0; i < 30000; ++i) {
     selection.push_back("d" + std::to_string(i % 7) + "\\n" + std::to_string(i) + "." +
                         exts[i % 6]);
   }
-  BUILDLIBFILES(List<std::string>(selection), project_);
-  ASSERT_EQ(project_.aPrgs.Len() + project_.aCs.Len(), selection.size());
-  for (const auto& [sources, objects] :
-       {std::pair(&project_.aPrgs, &project_.aObjs), std::pair(&project_.aCs, &project_.aObjsc)}) {
-    ASSERT_EQ(sources->Len(), objects->Len());
-    for (std::size_t i = 0; i < sources->Len(); ++i) {
-      const std::string& source = (*sources)[i];
-      const std::size_t slash = source.find('\\');
-      const std::size_t dot = source.rfind('.');
-      const int n = std::stoi(source.substr(slash + 2, dot - slash - 2));
-      EXPECT_EQ((*objects)[i], "obj\\n" + std::to_string(n) + "." + borland[n % 6]) << source;
+  for (const unsigned threads : {1u, 3u, 4u}) {
+    const ParallelThreadsOverride override(threads);
+    BUILDLIBFILES(List<std::string>(selection), project_);
+    ASSERT_EQ(project_.aPrgs.Len() + project_.aCs.Len(), selection.size());
+    for (const auto& [sources, objects] : {std::pair(&project_.aPrgs, &project_.aObjs),
+                                           std::pair(&project_.aCs, &project_.aObjsc)}) {
+      ASSERT_EQ(sources->Len(), objects->Len());
+      for (std::size_t i = 0; i < sources->Len(); ++i) {
+        const std::string& source = (*sources)[i];
+        const std::size_t slash = source.find('\\');
+        const std::size_t dot = source.rfind('.');
+        const int n = std::stoi(source.substr(slash + 2, dot - slash - 2));
+        ASSERT_EQ((*objects)[i], "obj\\n" + std::to_string(n) + "." + borland[n % 6])
+            << source << ", " << threads << " threads";
+      }
     }
   }
 }
