@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 #include "host/prefetch.h"
 
@@ -37,31 +38,45 @@ struct ObjectNames {
   }
 };
 
-// One source of the build lists and the object it compiles to.
-struct Built {
-  const std::string* source;
-  const std::string* object;
+// The sources of the build lists and the objects they compile to, by one position: aPrgs/aObjs
+// first, then aCs/aObjsc (the shorter list of a pair sets how far it goes).
+class BuiltFiles {
+ public:
+  explicit BuiltFiles(const TQuillet& project)
+      : prgs_(project.aPrgs.Items()),
+        objs_(project.aObjs.Items()),
+        cs_(project.aCs.Items()),
+        objsc_(project.aObjsc.Items()),
+        prg_count_(std::min(prgs_.size(), objs_.size())),
+        count_(prg_count_ + std::min(cs_.size(), objsc_.size())) {}
+
+  std::size_t size() const { return count_; }
+  const std::string& Source(std::size_t i) const {
+    return i < prg_count_ ? prgs_[i] : cs_[i - prg_count_];
+  }
+  const std::string& Object(std::size_t i) const {
+    return i < prg_count_ ? objs_[i] : objsc_[i - prg_count_];
+  }
+
+ private:
+  const std::vector<std::string>& prgs_;
+  const std::vector<std::string>& objs_;
+  const std::vector<std::string>& cs_;
+  const std::vector<std::string>& objsc_;
+  std::size_t prg_count_;
+  std::size_t count_;
 };
 
-std::vector<Built> BuiltOf(const TQuillet& project) {
-  std::vector<Built> built;
-  const auto add = [&](const List<std::string>& sources, const List<std::string>& made) {
-    const std::size_t count = std::min(sources.Len(), made.Len());
-    for (std::size_t i = 1; i <= count; ++i) built.push_back({&sources.At(i), &made.At(i)});
-  };
-  built.reserve(std::min(project.aPrgs.Len(), project.aObjs.Len()) +
-                std::min(project.aCs.Len(), project.aObjsc.Len()));
-  add(project.aPrgs, project.aObjs);
-  add(project.aCs, project.aObjsc);
-  return built;
-}
-
 // For every source, the position of the first source with the same object (itself when it is
-// the first): an open-addressing table of positions, so that no name is copied. Each slot keeps
-// a part of its name's hash beside the position, so a probe reads another name only when the
-// hashes agree.
-std::vector<std::uint32_t> FirstWithSameObject(const std::vector<Built>& built,
-                                               const ObjectNames& names) {
+// the first), and for each first source whether another shares its object: an open-addressing
+// table of positions, so that no name is copied. Each slot keeps a part of its name's hash
+// beside the position, so a probe reads another name only when the hashes agree.
+struct SameObjects {
+  std::vector<std::uint32_t> first;
+  std::vector<char> shared;
+};
+
+SameObjects FirstWithSameObject(const BuiltFiles& built, const ObjectNames& names) {
   struct Slot {
     std::uint32_t position = UINT32_MAX;  // UINT32_MAX marks a free slot
     std::uint32_t tag = 0;
@@ -69,15 +84,15 @@ std::vector<std::uint32_t> FirstWithSameObject(const std::vector<Built>& built,
   std::size_t slots = 16;
   while (2 * slots < 3 * built.size()) slots *= 2;  // at most two thirds full
   std::vector<Slot> table(slots);
-  std::vector<std::uint32_t> first(built.size());
+  SameObjects same{std::vector<std::uint32_t>(built.size()), std::vector<char>(built.size())};
   // The hashes are taken a few names ahead and the slot each will look at is fetched then, so
   // that the lookups of a long list do not wait for memory one by one.
   constexpr std::uint32_t kAhead = 8;
   std::array<std::uint64_t, kAhead> ahead{};
   const auto hash_ahead = [&](std::uint32_t i) {
-    if (i + kAhead < built.size()) Prefetch(built[i + kAhead].object->data());
+    if (i + kAhead < built.size()) Prefetch(built.Object(i + kAhead).data());
     if (i >= built.size()) return;
-    ahead[i % kAhead] = names.Hash(*built[i].object);
+    ahead[i % kAhead] = names.Hash(built.Object(i));
     Prefetch(&table[ahead[i % kAhead] & (slots - 1)]);
   };
   for (std::uint32_t i = 0; i < kAhead; ++i) hash_ahead(i);
@@ -86,39 +101,38 @@ std::vector<std::uint32_t> FirstWithSameObject(const std::vector<Built>& built,
     hash_ahead(i + kAhead);
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
     std::size_t at = hash & (slots - 1);
-    while (table[at].position != UINT32_MAX &&
-           (table[at].tag != tag ||
-            !names.Same(*built[table[at].position].object, *built[i].object))) {
+    while (
+        table[at].position != UINT32_MAX &&
+        (table[at].tag != tag || !names.Same(built.Object(table[at].position), built.Object(i)))) {
       at = (at + 1) & (slots - 1);
     }
-    if (table[at].position == UINT32_MAX) table[at] = {i, tag};
-    first[i] = table[at].position;
+    if (table[at].position == UINT32_MAX) {
+      table[at] = {i, tag};
+    } else {
+      same.shared[table[at].position] = 1;
+    }
+    same.first[i] = table[at].position;
   }
-  return first;
+  return same;
 }
 
 }  // namespace
 
 std::vector<ObjectCollision> CollidingObjects(const TQuillet& project) {
   // The selection holds each path once, so every entry of a list is a source of its own.
-  const std::vector<Built> built = BuiltOf(project);
-  const std::vector<std::uint32_t> first =
-      FirstWithSameObject(built, ObjectNames{project.cOs == "Linux"});
-  // How many sources each first source's object has; then, for a colliding one, its place in
-  // the result.
-  std::vector<std::uint32_t> count(built.size(), 0);
-  for (const std::uint32_t f : first) ++count[f];
+  const BuiltFiles built(project);
+  const SameObjects same = FirstWithSameObject(built, ObjectNames{project.cOs == "Linux"});
+  // Each shared object in the order of its first source, with every source that compiles to it.
   std::vector<ObjectCollision> objects;
-  std::vector<std::uint32_t> place(built.size(), 0);
+  std::unordered_map<std::uint32_t, std::size_t> place;  // first source -> its object's place
   for (std::uint32_t i = 0; i < built.size(); ++i) {
-    const std::uint32_t f = first[i];
-    if (count[f] < 2) continue;
+    const std::uint32_t f = same.first[i];
+    if (same.shared[f] == 0) continue;
     if (f == i) {
-      place[i] = static_cast<std::uint32_t>(objects.size());
-      objects.push_back({*built[i].object, {}});
-      objects.back().sources.reserve(count[i]);
+      place.emplace(i, objects.size());
+      objects.push_back({built.Object(i), {}});
     }
-    objects[place[f]].sources.push_back(*built[i].source);
+    objects[place.at(f)].sources.push_back(built.Source(i));
   }
   return objects;
 }
