@@ -1,4 +1,4 @@
-// How the process's heap is set up for the long lists of a big tree.
+// How the process's heap is set up, and given back, for the long lists of a big tree.
 #pragma once
 
 #if defined(__GLIBC__)
@@ -14,6 +14,15 @@ namespace quillet {
 inline void SetUpHeap() {
 #if defined(__GLIBC__)
   mallopt(M_MXFAST, 0);
+#endif
+}
+
+/// Gives the heap's free room back to the system. Called once a long list was let go: the work
+/// that follows takes much of its room on threads with heaps of their own, which would not take
+/// that room again, so it would only add to the process's peak.
+inline void ReturnFreeHeap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
 #endif
 }
 

@@ -1,9 +1,6 @@
 #include "host/posix_tree_read.h"
 
 #include <fcntl.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host/heap.h"
 #include "host/posix_long_path.h"
 #include "host/posix_mounts.h"
 #include "host/worker_pool.h"
@@ -103,15 +101,13 @@ PosixTreeReader::~PosixTreeReader() {
   for (std::thread& thread : threads_running_) thread.join();
   for (const auto& [rel, held] : held_) close(held.fd);
   if (base_fd_ >= 0) close(base_fd_);
-#if defined(__GLIBC__)
   // What the reading threads kept while they read (their rooms, sized for the largest
   // directory) goes back to the system: their heaps are not the walk's, which would not take it
   // again.
   if (!threads_running_.empty()) {
     rooms_.clear();
-    malloc_trim(0);
+    ReturnFreeHeap();
   }
-#endif
 }
 
 WalkRead PosixTreeReader::Read(const std::string& rel) {

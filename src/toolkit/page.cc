@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/heap.h"
+#include "host/parallel.h"
 #include "host/text.h"
 #include "toolkit/display.h"
 
@@ -249,12 +251,18 @@ void Page::End() {
   const bool was_open = !ended_;
   ended_ = true;
   // No display shows an ended page again: its lists are let go at once, so that the work of
-  // the button that ended it (a make file of a long listing) does not hold them as well.
+  // the button that ended it (a make file of a long listing) does not hold them as well. Where
+  // that work runs on several threads, which take new room in heaps of their own, the room of
+  // long lists goes back to the system.
+  constexpr std::size_t kLongLists = 10000;
+  std::size_t let_go = 0;
   for (Control& control : controls_) {
+    let_go += control.items.Len();
     control.items = List<std::string>();
     control.selected.clear();
     control.selected_count = 0;
   }
+  if (let_go >= kLongLists && ParallelThreads() > 1) ReturnFreeHeap();
   if (was_open) RunCallback(end_listener_);
 }
 

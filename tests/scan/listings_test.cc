@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/parallel.h"
 #include "left_out_recorder.h"
 #include "scan/dir_macros.h"
 #include "scan/listing_entry.h"
@@ -151,6 +152,37 @@ TEST_F(ListingsTest, UnsafeNamesAreLeftOutAndReportedOncePerListing) {
   EXPECT_EQ(GETDIRS(BasePath()).Items(), (Texts{"\\work\\proj\\src\\"}));
   EXPECT_EQ(GETSOURCEDIRMACROS().Len(), 2u);
   EXPECT_TRUE(recorder.reports.empty()) << "only the listings report";
+}
+
+// A long listing is made in parts on several threads and the parts joined: the same entries,
+// and the same names left out in the same order, whatever the number of threads.
+TEST_F(ListingsTest, ALongListingIsTheSameOnAnyNumberOfThreads) {
+  std::size_t listed = 0;
+  std::size_t left_out = 0;
+  for (int i = 0; i < 17000; ++i) {
+    const std::string dir = "d" + std::to_string(i % 13) + "\\s" + std::to_string(i % 37) + "\\";
+    const char* const kinds[] = {".prg", ".c", ".txt", ".PRG"};
+    const bool source = i % 4 != 2;
+    const bool unsafe = i % 997 == 0;
+    host_.AddFile(dir + (unsafe ? "bad name" : "f") + std::to_string(i) + kinds[i % 4], i);
+    listed += source && !unsafe ? 1 : 0;
+    left_out += source && unsafe ? 1 : 0;
+  }
+  std::vector<Texts> listings;
+  std::vector<std::vector<Texts>> reports;
+  for (const unsigned threads : {1u, 3u, 4u}) {
+    const ParallelThreadsOverride override(threads);
+    LeftOutRecorder recorder;
+    listings.push_back(GETSOURCEFILES().Items());
+    reports.push_back(recorder.reports);
+  }
+  ASSERT_EQ(listings[0].size(), listed);
+  ASSERT_EQ(reports[0].size(), 1u);
+  EXPECT_EQ(reports[0][0].size(), left_out);
+  for (std::size_t t = 1; t < listings.size(); ++t) {
+    EXPECT_EQ(listings[t], listings[0]) << t;
+    EXPECT_EQ(reports[t], reports[0]) << t;
+  }
 }
 
 TEST(ListingEntryTest, EntryPathReadsBackWhatFormatEntryWrote) {
