@@ -61,33 +61,31 @@ void ReportLeftOut(const std::vector<LeftOutPath>& left_out) {
   if (listener != nullptr && !left_out.empty() && !Stopped()) listener->LeftOut(left_out);
 }
 
-// The listing, and what it leaves out, of some of a walk's directories.
-struct PartListing {
-  std::vector<std::string> entries;
-  std::vector<LeftOutPath> left_out;
-};
-
-// Lists the files of `dir` whose names pass `marks` into `part`; a wanted file whose name is
-// unsafe is left out, and so is what the walk left out of the directory. With `let_go` the
-// directory's files go once they are listed, and the listing takes their room.
-void ListDir(WalkedDir& dir, const std::vector<std::string>& marks, bool let_go,
-             PartListing& part) {
+// Lists the files of `dir` whose names pass `marks` into `entries` from `at` on, and returns
+// the place after them; a wanted file whose name is unsafe is left out, and so is what the walk
+// left out of the directory. With `let_go` the directory's files go once they are listed, and
+// the listing takes their room.
+std::size_t ListDir(WalkedDir& dir, const std::vector<std::string>& marks, bool let_go,
+                    std::vector<std::string>& entries, std::size_t at,
+                    std::vector<LeftOutPath>& left_out) {
   const EntryDir entry_dir(dir.rel);
   for (const DirEntry& file : dir.files) {
     if (!Wanted(file, marks)) continue;
     if (IsSafeEntry(file)) {
-      part.entries.push_back(FormatEntry(entry_dir, file.name, file, false));
+      entries[at++] = FormatEntry(entry_dir, file.name, file, false);
     } else {
-      part.left_out.push_back({dir.rel + file.name, ""});
+      left_out.push_back({dir.rel + file.name, ""});
     }
   }
-  for (LeftOutPath& left : dir.left_out) part.left_out.push_back(std::move(left));
+  for (LeftOutPath& left : dir.left_out) left_out.push_back(std::move(left));
   if (let_go) std::vector<DirEntry>().swap(dir.files);
+  return at;
 }
 
 // The recursive listing of a walk's files whose names pass `marks`, what it leaves out reported.
 // The directories, in path order, are listed in parts of about equal numbers of files on the
-// threads there are, and the parts joined in that order.
+// threads there are, each part from the place of its first file on, and the gaps that files not
+// listed leave closed up after.
 List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::string>& marks) {
   if (Stopped()) return List<std::string>();
   // Every path of the walk begins with the base, so the relative directories order the paths.
@@ -96,49 +94,53 @@ List<std::string> ListWalk(std::vector<WalkedDir> dirs, const std::vector<std::s
   for (const WalkedDir& dir : dirs) files += dir.files.size();
   constexpr std::size_t kSmallestPart = 4096;
   const std::size_t parts = PartsFor(files, kSmallestPart);
-  // Part p lists order[bounds[p]] to order[bounds[p + 1] - 1]; `room` is its number of files.
+  // Part p lists order[bounds[p]] to order[bounds[p + 1] - 1], from place first_file[p] on.
   std::vector<std::size_t> bounds{0};
-  std::vector<std::size_t> room;
+  std::vector<std::size_t> first_file{0};
   std::size_t counted = 0;
   for (std::size_t k = 0; k < order.size(); ++k) {
     counted += dirs[order[k]].files.size();
     if (bounds.size() < parts && counted * parts >= files * bounds.size()) {
       bounds.push_back(k + 1);
-      room.push_back(counted);
+      first_file.push_back(counted);
     }
   }
   while (bounds.size() <= parts) {
     bounds.push_back(order.size());
-    room.push_back(counted);
+    first_file.push_back(counted);
   }
-  for (std::size_t p = room.size(); p-- > 1;) room[p] -= room[p - 1];
   // On one thread each directory's files go as soon as they are listed. On several, freeing
   // them there would have the threads wait for one another on this thread's heap: the walk goes
   // at the end instead, and its room goes back to the system, as the threads took new room for
   // the listing.
   const bool one_part = parts == 1;
-  std::vector<PartListing> listed(parts);
+  List<std::string> listing;
+  std::vector<std::string>& entries = listing.Items();
+  entries.resize(files);
+  std::vector<std::size_t> ends(parts);
+  std::vector<std::vector<LeftOutPath>> left_out(parts);
   ParallelFor(parts, [&](std::size_t p) {
-    listed[p].entries.reserve(room[p]);
+    std::size_t at = first_file[p];
     for (std::size_t k = bounds[p]; k < bounds[p + 1]; ++k) {
-      ListDir(dirs[order[k]], marks, one_part, listed[p]);
+      at = ListDir(dirs[order[k]], marks, one_part, entries, at, left_out[p]);
     }
+    ends[p] = at;
   });
-  List<std::string> listing(std::move(listed[0].entries));
-  std::vector<LeftOutPath> left_out = std::move(listed[0].left_out);
-  if (!one_part) {
-    std::vector<std::string>& entries = listing.Items();
-    std::size_t listed_count = 0;
-    for (const PartListing& part : listed) listed_count += part.entries.size();
-    entries.reserve(listed_count);
-    for (std::size_t p = 1; p < parts; ++p) {
-      std::move(listed[p].entries.begin(), listed[p].entries.end(), std::back_inserter(entries));
-      std::move(listed[p].left_out.begin(), listed[p].left_out.end(), std::back_inserter(left_out));
+  std::size_t kept = ends[0];
+  for (std::size_t p = 1; p < parts; ++p) {
+    if (kept == first_file[p]) {  // no gap yet: the part stays where it is
+      kept = ends[p];
+    } else {
+      for (std::size_t i = first_file[p]; i < ends[p]; ++i) entries[kept++] = std::move(entries[i]);
     }
+    std::move(left_out[p].begin(), left_out[p].end(), std::back_inserter(left_out[0]));
+  }
+  entries.resize(kept);
+  if (!one_part) {
     std::vector<WalkedDir>().swap(dirs);
     ReturnFreeHeap();
   }
-  ReportLeftOut(left_out);
+  ReportLeftOut(left_out[0]);
   return listing;
 }
 
