@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the host and scan tests with ThreadSanitizer into build-tsan/ (or $QUILLET_TSAN_BUILD)
 # and runs the tests of the threaded tree readers, the pools and the passes on several threads
-# (the sort among them), with walks on four threads while another thread changes the tree, with
-# $QUILLET_JOBS parallel jobs (default 4). Any race report fails the run.
+# (the sort, the source listing and the object lists among them), with walks on four threads
+# while another thread changes the tree, with $QUILLET_JOBS parallel jobs (default 4). Any race
+# report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${QUILLET_TSAN_BUILD:-build-tsan}"
@@ -16,5 +17,5 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 # As in ctest, the tests of unreadable directories run as an unprivileged user when root starts them.
 unprivileged=tests/support/run_unprivileged.sh
 "$unprivileged" "$build/tests/host_tests" --gtest_filter='WorkerPool*:PosixTreeRead*:Parallel*:TextTest.Sort*'
-"$unprivileged" "$build/tests/scan_tests" --gtest_filter='PosixWalk*:PosixScan*:PosixLongPath*'
+"$unprivileged" "$build/tests/scan_tests" --gtest_filter='PosixWalk*:PosixScan*:PosixLongPath*:ListingsTest.ALongListing*:BuildListsTest.LongLists*'
 echo "tsan-walk: no race found"
