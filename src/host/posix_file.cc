@@ -124,7 +124,10 @@ FileResult PosixOutFile::Prepare() {
   if (failure_.empty() && target_exists_ && fchmod(fd_, target_mode_) != 0) {
     Fail(std::strerror(errno));
   }
-  if (failure_.empty() && fsync(fd_) != 0) Fail(std::strerror(errno));
+  // A target that holds these bytes already stays as it is (the commit compares again, with the
+  // file that is there then): the new file is made durable only when it is to replace another.
+  synced_ = false;
+  if (failure_.empty() && !HoldsTargetBytes()) Sync();
   if (!failure_.empty()) return Failure();
   prepared_ = true;
   return {};
@@ -141,16 +144,13 @@ FileResult PosixOutFile::Commit() {
   // A file that holds these bytes already stays as it is: same inode, same time. The bytes are
   // compared now, a chunk at a time, with the file that is there now: however it changed while
   // the new file was written or waited for its commit, that change counts.
-  bool same = false;
-  {
-    PosixFileChunks ours(fd_);
-    PosixFileChunks theirs(target_);
-    same = SameChunks(ours, theirs);
-  }
-  if (same) {
+  if (HoldsTargetBytes()) {
     RemoveTemp();
     result.unchanged = true;
   } else {
+    // A target that changed after the new file was prepared as its equal: the new file is
+    // made durable now, before it takes the target's place.
+    if (!synced_ && !Sync()) return Failure();
     // Only a file replaced by other bytes is kept, so its test reads it only then.
     const bool keep = keep_test_ != nullptr && WorthKeeping(PosixReadWholeFile(target_));
     const int closed = close(fd_);
@@ -161,11 +161,14 @@ FileResult PosixOutFile::Commit() {
   }
   committed_ = true;
   RemoveLeftTempFiles(target_);
-  // Make the rename itself durable; the file is in place either way.
-  const int dir_fd = open(DirectoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir_fd >= 0) {
-    fsync(dir_fd);
-    close(dir_fd);
+  // Make the rename itself durable; the file is in place either way. A file left as it was
+  // was not renamed.
+  if (!result.unchanged) {
+    const int dir_fd = open(DirectoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+      fsync(dir_fd);
+      close(dir_fd);
+    }
   }
   return result;
 }
@@ -244,6 +247,21 @@ bool PosixOutFile::WriteOut(std::string_view bytes) {
     queued_ = passed_;
   }
 #endif
+  return true;
+}
+
+bool PosixOutFile::HoldsTargetBytes() const {
+  PosixFileChunks ours(fd_);
+  PosixFileChunks theirs(target_);
+  return SameChunks(ours, theirs);
+}
+
+bool PosixOutFile::Sync() {
+  if (fsync(fd_) != 0) {
+    Fail(std::strerror(errno));
+    return false;
+  }
+  synced_ = true;
   return true;
 }
 

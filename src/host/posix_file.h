@@ -27,7 +27,8 @@ class PosixOutFile : public OutFile {
   /// kept for Prepare to report.
   void Write(std::string_view text) override;
   /// Writes out what is buffered, gives an existing target's mode to the temporary file and
-  /// fsyncs it (creating it, for a file with no bytes, with mode 0666 & ~umask).
+  /// fsyncs it (creating it, for a file with no bytes, with mode 0666 & ~umask); a file whose
+  /// target holds the same bytes already is fsynced only if Commit finds the target changed.
   FileResult Prepare() override;
   /// Renames the prepared file over the target (preparing first when that was not done); a
   /// target that holds the same bytes already is left as it is (reported unchanged). The two
@@ -48,6 +49,10 @@ class PosixOutFile : public OutFile {
   std::string PutInPlace(bool keep);
   // Passes bytes on to the temporary file; false (failure noted) when that fails.
   bool WriteOut(std::string_view bytes);
+  // True when the temporary file holds the bytes of the target as it is now.
+  bool HoldsTargetBytes() const;
+  // Makes the temporary file durable; false (failure noted) when that fails.
+  bool Sync();
   // Notes the first reason the file cannot be written and drops the temporary file and the
   // buffered bytes: nothing more is written.
   void Fail(std::string reason);
@@ -69,6 +74,7 @@ class PosixOutFile : public OutFile {
   off_t passed_ = 0;  // bytes passed on to the temporary file
   off_t queued_ = 0;  // of those, the bytes whose write to the disk was started
   bool prepared_ = false;
+  bool synced_ = false;  // the temporary file was made durable
   bool committed_ = false;
 };
 

@@ -120,6 +120,17 @@ TEST_F(PosixOutFileTest, TheCommitDecidesOnTheFileAsItIsThen) {
   EXPECT_EQ(ReadFile(target), "new\r\n");
   EXPECT_EQ(ReadFile(target + ".bak"), "new\r\n# mine\r\n");
   EXPECT_EQ(Probe::asked, 1);
+
+  // Prepared as the target's equal, and the target changed before the commit: the new bytes
+  // still take its place.
+  tmp.WriteFile("proj.bc", "new\r\n");
+  file = host.CreateFile(target);
+  file->Write("new\r\n");
+  ASSERT_TRUE(file->Prepare().ok);
+  tmp.WriteFile("proj.bc", "other\r\n");
+  const FileResult replaced = file->Commit();
+  EXPECT_TRUE(replaced.ok && !replaced.unchanged) << replaced.reason;
+  EXPECT_EQ(ReadFile(target), "new\r\n");
 }
 
 TEST_F(PosixOutFileTest, AReplacedFileIsKeptAsBakWhenAskedFor) {
