@@ -17,9 +17,9 @@ inline void SetUpHeap() {
 #endif
 }
 
-/// Gives the heap's free room back to the system. Called once a long list was let go: the work
-/// that follows takes much of its room on threads with heaps of their own, which would not take
-/// that room again, so it would only add to the process's peak.
+/// Gives the heap's free room back to the system. Called where much was let go that the work
+/// to come would not take again (much of it runs on threads with heaps of their own), so that
+/// the room kept does not add to the process's peak.
 inline void ReturnFreeHeap() {
 #if defined(__GLIBC__)
   malloc_trim(0);
