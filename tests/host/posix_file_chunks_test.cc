@@ -16,19 +16,6 @@
 namespace quillet {
 namespace {
 
-// Everything the reader gives, checking that no chunk is bigger than `most`.
-std::string ReadAll(FileChunks& chunks, std::size_t most, std::size_t& count) {
-  std::string bytes;
-  count = 0;
-  for (std::string_view chunk = chunks.Next(); !chunk.empty(); chunk = chunks.Next()) {
-    EXPECT_LE(chunk.size(), most);
-    bytes.append(chunk);
-    ++count;
-  }
-  EXPECT_TRUE(chunks.Next().empty()) << "the end stays the end";
-  return bytes;
-}
-
 TEST(PosixFileChunks, GivesEveryByteAChunkAtATimeAtAndAroundTheChunkSize) {
   TempDir tmp;
   constexpr std::size_t kChunk = kFileChunkBytes;
@@ -40,7 +27,7 @@ TEST(PosixFileChunks, GivesEveryByteAChunkAtATimeAtAndAroundTheChunkSize) {
     EXPECT_EQ(by_name.status(), FileBytes::Status::kRead);
     EXPECT_EQ(by_name.size(), size);
     std::size_t count = 0;
-    EXPECT_EQ(ReadAll(by_name, kChunk, count), bytes) << size;
+    EXPECT_EQ(GatherChunks(by_name, kChunk, count), bytes) << size;
     EXPECT_EQ(count, (size + kChunk - 1) / kChunk) << size;
     EXPECT_EQ(by_name.status(), FileBytes::Status::kRead);
 
@@ -51,7 +38,7 @@ TEST(PosixFileChunks, GivesEveryByteAChunkAtATimeAtAndAroundTheChunkSize) {
     const off_t at = lseek(fd, 0, SEEK_END);
     {
       PosixFileChunks by_fd(fd, 1000);
-      EXPECT_EQ(ReadAll(by_fd, 1000, count), bytes) << size;
+      EXPECT_EQ(GatherChunks(by_fd, 1000, count), bytes) << size;
     }
     EXPECT_EQ(lseek(fd, 0, SEEK_CUR), at);
     EXPECT_NE(fcntl(fd, F_GETFD), -1) << "the descriptor stays open";

@@ -74,63 +74,17 @@ TEST_F(PosixOutFileTest, SameBytesLeaveTheFileAsItIs) {
   }
 }
 
-using Probe = ReplacedCopyProbe;
-
 // The commit compares the bytes a chunk at a time: a difference at either end or on either side
 // of a chunk's end, and a file longer or shorter by a byte, are found; only then is the test of
 // a copy asked, with the file's bytes.
 TEST_F(PosixOutFileTest, TheCommitFindsEveryDifferenceAtAndAroundTheChunkSize) {
-  constexpr std::size_t kChunk = kFileChunkBytes;
-  const std::string ours(2 * kChunk + 1, 'q');
-  const std::string target = tmp.path() + "/proj.bc";
+  const std::string ours(2 * kFileChunkBytes + 1, 'q');
   ExpectEveryDifferenceReplaced(host, tmp, "proj.bc", ours);
-  Probe::asked = 0;
-  const ino_t inode = StatOf(target).st_ino;
-  auto file = host.CreateFile(target);
-  file->KeepReplacedCopy(Probe::CountsAndKeepsMine);
-  file->Write(ours);
-  EXPECT_TRUE(file->Close().unchanged);
-  EXPECT_EQ(StatOf(target).st_ino, inode);
-  EXPECT_EQ(Probe::asked, 0);
+  ExpectSameBytesLeftInPlace(host, tmp, "proj.bc", ours);
 }
 
-// What the commit leaves or replaces, and keeps, is decided on the file that is there when it
-// commits, however that file changed after the new one was written.
 TEST_F(PosixOutFileTest, TheCommitDecidesOnTheFileAsItIsThen) {
-  const std::string target = tmp.WriteFile("proj.bc", "old\r\n");
-  auto file = host.CreateFile(target);
-  file->KeepReplacedCopy(Probe::CountsAndKeepsMine);
-  file->Write("new\r\n");
-  ASSERT_TRUE(file->Prepare().ok);
-  tmp.WriteFile("proj.bc", "new\r\n");
-  const ino_t inode = StatOf(target).st_ino;
-  Probe::asked = 0;
-  EXPECT_TRUE(file->Commit().unchanged);
-  EXPECT_EQ(StatOf(target).st_ino, inode);
-  EXPECT_EQ(Probe::asked, 0);
-
-  file = host.CreateFile(target);
-  file->KeepReplacedCopy(Probe::CountsAndKeepsMine);
-  file->Write("new\r\n");
-  ASSERT_TRUE(file->Prepare().ok);
-  tmp.WriteFile("proj.bc", "new\r\n# mine\r\n");
-  const FileResult result = file->Commit();
-  EXPECT_TRUE(result.ok && !result.unchanged);
-  EXPECT_EQ(result.backup, target + ".bak");
-  EXPECT_EQ(ReadFile(target), "new\r\n");
-  EXPECT_EQ(ReadFile(target + ".bak"), "new\r\n# mine\r\n");
-  EXPECT_EQ(Probe::asked, 1);
-
-  // Prepared as the target's equal, and the target changed before the commit: the new bytes
-  // still take its place.
-  tmp.WriteFile("proj.bc", "new\r\n");
-  file = host.CreateFile(target);
-  file->Write("new\r\n");
-  ASSERT_TRUE(file->Prepare().ok);
-  tmp.WriteFile("proj.bc", "other\r\n");
-  const FileResult replaced = file->Commit();
-  EXPECT_TRUE(replaced.ok && !replaced.unchanged) << replaced.reason;
-  EXPECT_EQ(ReadFile(target), "new\r\n");
+  ExpectCommitDecidesOnTheFileAsItIsThen(host, tmp, "proj.bc");
 }
 
 TEST_F(PosixOutFileTest, AReplacedFileIsKeptAsBakWhenAskedFor) {

@@ -30,15 +30,8 @@ TEST(Win32FileChunks, GivesEveryByteAChunkAtATimeAtAndAroundTheChunkSize) {
     Win32FileChunks chunks(WideFromAnsi(tmp.WriteFile("f" + std::to_string(size), bytes)));
     EXPECT_EQ(chunks.status(), FileBytes::Status::kRead);
     EXPECT_EQ(chunks.size(), size);
-    std::string read;
     std::size_t count = 0;
-    for (std::string_view chunk = chunks.Next(); !chunk.empty(); chunk = chunks.Next()) {
-      EXPECT_LE(chunk.size(), kChunk);
-      read.append(chunk);
-      ++count;
-    }
-    EXPECT_TRUE(chunks.Next().empty()) << "the end stays the end";
-    EXPECT_TRUE(read == bytes) << size;
+    EXPECT_TRUE(GatherChunks(chunks, kChunk, count) == bytes) << size;
     EXPECT_EQ(count, (size + kChunk - 1) / kChunk) << size;
     EXPECT_EQ(chunks.status(), FileBytes::Status::kRead);
   }
