@@ -141,7 +141,9 @@ void DirIndex::Apply() {
 }
 
 std::size_t DirIndex::Pending(const List<std::string>& entries) const {
-  if (!one_by_one_) return kLists;
+  // On several threads every list is rewritten at once, in parts, before the first is written;
+  // on one, each entry is rewritten as it is written, so that it is read once.
+  if (!one_by_one_ || ParallelThreads() > 1) return kLists;
   for (std::size_t l = 0; l < kLists; ++l) {
     if (!applied_[l] && lists_[l].entries.SameAs(entries)) return l;
   }

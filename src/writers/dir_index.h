@@ -18,9 +18,9 @@ namespace quillet {
 /// macro known beforehand, so that the macro pass takes each macro's directory at once instead
 /// of searching the lists for it. Replacing a directory only records the new text; ApplyEach()
 /// or Apply() then rewrites the entries in one pass per list in list order, so each entry is
-/// read once and written once, both times from front to back; ApplyEach() lets the writer of a
-/// list read each entry in the same pass. Long lists are indexed, and rewritten by Apply(),
-/// in parts on the threads there are.
+/// read once and written once, both times from front to back; on one thread, ApplyEach() lets
+/// the writer of a list read each entry in the same pass. Long lists are indexed, and rewritten
+/// by Apply(), in parts on the threads there are.
 class DirIndex {
  public:
   static constexpr std::size_t kLists = 4;
@@ -38,7 +38,7 @@ class DirIndex {
   void Apply();
 
   /// The list of the index that `entries` is, while its entries can still be rewritten one by
-  /// one as they are read (no list is indexed twice); kLists otherwise.
+  /// one as they are read (on one thread, and no list indexed twice); kLists otherwise.
   std::size_t Pending(const List<std::string>& entries) const;
 
   /// Rewrites the entries of lists[list] (a Pending one) in order, calling visit on each right

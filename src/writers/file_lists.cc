@@ -1,7 +1,6 @@
 // File-list sections of the make files.
 #include "writers/file_lists.h"
 
-#include "host/parallel.h"
 #include "host/text.h"
 #include "writers/make_file_out.h"
 
@@ -11,9 +10,6 @@ void WriteFileList(TQuillet& project, const FileListSection& section, DirIndex* 
   OutFile* file = project.nLinkHandle.get();
   const List<std::string>& entries = project.*section.list;
   std::string text = std::string(section.macro) + " =";
-  // On several threads the entries of every list are rewritten at once, in parts, before the
-  // first is written; on one, each is rewritten as it is written, so that it is read once.
-  if (index != nullptr && ParallelThreads() > 1) index->Apply();
   const std::size_t list = index != nullptr ? index->Pending(entries) : DirIndex::kLists;
   if (index != nullptr && list == DirIndex::kLists) index->Apply();
   if (entries.Empty()) {
