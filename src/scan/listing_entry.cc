@@ -31,8 +31,9 @@ void AppendTwoDigit(std::string& out, int n) {
     out += TwoDigit(n);
     return;
   }
-  out += static_cast<char>('0' + n / 10);
-  out += static_cast<char>('0' + n % 10);
+  char digits[2];
+  PutTwoDigits(digits, n);
+  out.append(digits, 2);
 }
 
 char* PutText(char* at, std::string_view text) {
